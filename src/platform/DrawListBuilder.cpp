@@ -1,0 +1,167 @@
+#include "platform/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Resources.h"
+
+namespace hf {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Vec2 ToScreen(const Object& camera, ScreenSize screen, Vec3 world) {
+    Vec3 s = WorldToScreenPoint(camera, screen, world);
+    return {s.x, s.y};
+}
+
+float ViewDepth(const Object& camera, Vec3 world) {
+    Vec3 forward = camera.WorldRotation().Rotate({0, 0, 1});
+    return Dot(world - camera.WorldPosition(), forward);
+}
+
+// Screen pixels per world unit at `depth` along the camera's view.
+float PixelsPerUnit(const Camera& c, ScreenSize screen, float depth) {
+    if (c.orthographic) return screen.height / (2 * c.orthographicSize);
+    float halfHeight = depth * std::tan(c.fieldOfView * 0.5f * kDegToRad);
+    return halfHeight > 0 ? screen.height / (2 * halfHeight) : 0;
+}
+
+void AddQuad(DrawList& list, const class Sprite* sprite, Color color, const Vec2 (&c)[4]) {
+    DrawItem& item = list.Add(DrawItem::Kind::Quad);
+    item.sprite = sprite;
+    item.color = color;
+    std::copy(std::begin(c), std::end(c), item.corners);
+}
+
+void AddText(DrawList& list, const std::string& text, Vec2 anchor, float size, Color color,
+             TextAlign align) {
+    if (text.empty() || size <= 0) return;
+    DrawItem& item = list.Add(DrawItem::Kind::Text);
+    item.text = text;
+    item.anchor = anchor;
+    item.size = size;
+    item.color = color;
+    item.align = align;
+}
+
+}  // namespace
+
+Rect DrawListBuilder::ScreenRectOf(const Object& element) {
+    Vec3 centre = element.WorldPosition();
+    Vec3 scale = element.WorldScale();
+    Vec2 size = element.GetRect() ? element.GetRect()->size : Vec2{};
+    float w = size.x * scale.x, h = size.y * scale.y;
+    return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+}
+
+void DrawListBuilder::Collect(const Scene& scene) {
+    scene.CollectActive(active_);
+    cameras_.clear();
+    canvases_.clear();
+    for (const Object* o : active_) {
+        if (o->GetCamera()) cameras_.push_back(o);
+        if (o->GetCanvas()) canvases_.push_back(o);
+    }
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Object* a, const Object* b) {
+        return a->GetCamera()->depth < b->GetCamera()->depth;
+    });
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Object* a, const Object* b) {
+        return a->GetCanvas()->sortOrder < b->GetCanvas()->sortOrder;
+    });
+}
+
+void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& list) {
+    list.Clear();
+    list.width = screen.width;
+    list.height = screen.height;
+    Collect(scene);
+    DrawItem& clear = list.Add(DrawItem::Kind::Clear);
+    clear.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    clear.color = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_[0]->GetCamera()->background;
+    for (const Object* camera : cameras_) DrawCamera(*camera, screen, list);
+    for (const Object* canvas : canvases_) DrawCanvasTree(*canvas, true, list);
+}
+
+void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawList& list) {
+    const Camera& c = *camera.GetCamera();
+    sorted_.clear();
+    int sequence = 0;
+    for (const Object* o : active_) {
+        bool drawable = o->Sprite() || o->GetText3D() || o->Line();
+        if (!drawable || !(c.cullingMask & (1u << o->Layer())) || o->EnclosingCanvas()) continue;
+        float depth = ViewDepth(camera, o->WorldPosition());
+        if (!o->Line() && (depth < c.nearClip || depth > c.farClip)) continue;
+        int order = o->Sprite() ? o->Sprite()->order : 0;
+        sorted_.push_back({depth, order, sequence++, o});
+    }
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;  // far first
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (const Sorted& s : sorted_) DrawWorldObject(*s.object, camera, screen, list);
+}
+
+void DrawListBuilder::DrawWorldObject(const Object& o, const Object& camera, ScreenSize screen,
+                                      DrawList& list) {
+    if (const SpriteRenderer* r = o.Sprite(); r && r->sprite) {
+        Vec2 half{r->sprite->Size().x * 0.5f, r->sprite->Size().y * 0.5f};
+        const Vec3 local[4] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0},
+                               {-half.x, half.y, 0}};
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = ToScreen(camera, screen, o.TransformPoint(local[i]));
+        AddQuad(list, r->sprite, r->color, corners);
+    }
+    if (const Text3D* t = o.GetText3D()) {
+        Vec3 p = o.WorldPosition();
+        float ppu = PixelsPerUnit(*camera.GetCamera(), screen, ViewDepth(camera, p));
+        AddText(list, t->text, ToScreen(camera, screen, p), t->size * o.WorldScale().y * ppu,
+                t->color, t->align);
+    }
+    if (const LineRenderer* line = o.Line(); line && line->PointCount() >= 2) {
+        DrawItem& item = list.Add(DrawItem::Kind::Line);
+        item.color = line->color;
+        for (const Vec3& p : line->points) item.points.push_back(ToScreen(camera, screen, p));
+        float depth = ViewDepth(camera, line->points[0]);
+        item.width = line->width * PixelsPerUnit(*camera.GetCamera(), screen, depth);
+    }
+}
+
+void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& list) {
+    if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
+    if (o.GetRect()) {
+        Rect r = ScreenRectOf(o);
+        if (const UiImage* image = o.Image()) {
+            const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
+                                     {r.x, r.y + r.h}};
+            AddQuad(list, image->sprite, image->color, corners);
+        }
+        if (const UiText* text = o.GetText()) {
+            float x = text->align == TextAlign::Left    ? r.x
+                      : text->align == TextAlign::Right ? r.x + r.w
+                                                        : r.x + r.w * 0.5f;
+            AddText(list, text->text, {x, r.y + r.h * 0.5f}, text->fontSize * o.WorldScale().y,
+                    text->color, text->align);
+        }
+    }
+    for (int i = 0; i < o.ChildCount(); ++i) DrawCanvasTree(*o.Child(i), false, list);
+}
+
+static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
+    if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
+    if (o.Button() && o.Button()->interactable && o.GetRect() &&
+        DrawListBuilder::ScreenRectOf(o).Contains(point))
+        hit = &o;
+    for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, hit);
+}
+
+Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point) {
+    Collect(scene);
+    Object* hit = nullptr;
+    for (const Object* canvas : canvases_) FindButton(const_cast<Object&>(*canvas), true, point, hit);
+    return hit;
+}
+
+}  // namespace hf

@@ -1,0 +1,40 @@
+// Builds each frame's draw list from the scene (see DrawList.h for the order)
+// and finds the UI button under a screen point. Keeps its scratch lists so
+// that a frame allocates nothing in steady state.
+#pragma once
+
+#include <vector>
+
+#include "platform/CameraMath.h"
+#include "platform/DrawList.h"
+#include "platform/Scene.h"
+
+namespace hf {
+
+class DrawListBuilder {
+public:
+    void Build(const Scene& scene, ScreenSize screen, DrawList& list);
+    // The topmost active, interactable button whose rectangle holds `point`, or nullptr.
+    Object* ButtonAt(const Scene& scene, Vec2 point);
+
+    // Screen rectangle of a canvas element: centred on its world position.
+    static Rect ScreenRectOf(const Object& element);
+
+private:
+    struct Sorted {
+        float depth;
+        int order;
+        int sequence;
+        const Object* object;
+    };
+    void Collect(const Scene& scene);
+    void DrawCamera(const Object& camera, ScreenSize screen, DrawList& list);
+    void DrawWorldObject(const Object& o, const Object& camera, ScreenSize screen, DrawList& list);
+    void DrawCanvasTree(const Object& o, bool isRoot, DrawList& list);
+
+    std::vector<Object*> active_;
+    std::vector<const Object*> cameras_, canvases_;
+    std::vector<Sorted> sorted_;
+};
+
+}  // namespace hf

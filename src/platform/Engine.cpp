@@ -1,0 +1,225 @@
+#include "platform/Engine.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/Error.h"
+#include "platform/SceneBuilder.h"
+
+namespace hf {
+
+struct Engine::PostedTasks {
+    std::mutex mutex;
+    std::vector<std::function<void()>> tasks;
+};
+
+static uint64_t SeedFromClock() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+static std::filesystem::path PrepareDataDir(std::filesystem::path dir) {
+    if (dir.empty()) dir = Engine::DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) Warn("engine", "cannot create data folder " + dir.string() + ": " + ec.message());
+    return dir;
+}
+
+Engine::Engine(PlatformBackend& backend, EngineConfig config)
+    : backend_(backend),
+      config_(std::move(config)),
+      resources_(config_.assetDir.empty() ? Resources::DefaultAssetDir() : config_.assetDir),
+      posted_(std::make_unique<PostedTasks>()) {
+    Log::SetCurrent(&log_);
+    log_.SetEchoToStderr(config_.logToStderr);
+    config_.dataDir = PrepareDataDir(config_.dataDir);
+    log_.OpenFile(config_.dataDir / "hexfill.log");
+    prefs_ = std::make_unique<Prefs>(config_.dataDir);
+    random_.Seed(config_.seed ? config_.seed : SeedFromClock());
+    language_ = config_.language.empty() ? SystemLanguageFromEnvironment() : config_.language;
+    screen_ = backend_.GetScreenSize();
+    SetGuiPasses(config_.guiPasses);
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    if (Log::Current() == &log_) Log::SetCurrent(nullptr);
+}
+
+void Engine::Boot() {
+    LoadScene(config_.bootScene);
+    SwitchSceneIfRequested();
+}
+
+void Engine::Frame(float dt) {
+    if (backend_.Suspended()) return;  // in the background: clocks stand still
+    RunPostedTasks();
+    backend_.PollEvents(input_);
+    screen_ = backend_.GetScreenSize();
+    input_.Sample();
+    bool pausedBefore = Paused();
+    for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
+    if (pausedBefore || Paused()) {
+        Render();  // a full-screen ad: the game sees no step, no input, no time
+        return;
+    }
+    dt_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    LayoutCanvases();
+    DispatchButtons();
+    RunBehaviourSteps();
+    RunGuiPasses();
+    Render();
+    scene_->FlushDestroyed();
+    SwitchSceneIfRequested();
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::AddSceneListener(std::function<void(const std::string&)> l) {
+    sceneListeners_.push_back(std::move(l));
+}
+
+void Engine::SwitchSceneIfRequested() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    const SceneDesc& desc = resources_.LoadScene(name);
+    std::unique_ptr<Scene> old = std::move(scene_);
+    scene_ = std::make_unique<Scene>(*this, name);
+    for (int i = 0; old && i < old->RootCount();) {
+        Object* root = old->Root(i);
+        if (root->KeptAcrossScenes() && !root->IsDestroyed())
+            scene_->AdoptRoot(old->DetachRoot(root));
+        else
+            ++i;
+    }
+    old.reset();
+    pressedButton_ = nullptr;
+    for (const auto& l : sceneListeners_) l(name);
+    SceneBuilder builder(*scene_, desc.file);
+    for (const ObjectDesc& root : desc.roots) builder.Build(root, nullptr);
+    builder.BindAndCreate();
+}
+
+void Engine::RunPostedTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(posted_->mutex);
+        tasks.swap(posted_->tasks);
+    }
+    for (auto& task : tasks) task();
+}
+
+void Engine::PostToMainThread(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(posted_->mutex);
+    posted_->tasks.push_back(std::move(task));
+}
+
+static bool StillRuns(const Behaviour* b) {
+    return !b->GetObject().IsDestroyed() && b->GetObject().ActiveInHierarchy();
+}
+
+void Engine::RunBehaviourSteps() {
+    scene_->CollectBehaviours(behaviourScratch_);
+    for (size_t i = 0; i < behaviourScratch_.size(); ++i) {
+        Behaviour* b = behaviourScratch_[i];
+        if (b->started_ || !StillRuns(b)) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    for (size_t i = 0; i < behaviourScratch_.size(); ++i)
+        if (StillRuns(behaviourScratch_[i])) behaviourScratch_[i]->Update();
+}
+
+void Engine::RunGuiPasses() {
+    for (int pass = 0; pass < config_.guiPasses; ++pass) {
+        scene_->CollectBehaviours(behaviourScratch_);
+        for (size_t i = 0; i < behaviourScratch_.size(); ++i) {
+            Behaviour* b = behaviourScratch_[i];
+            if (b->started_ && StillRuns(b)) b->OnGui();
+        }
+    }
+}
+
+void Engine::Render() {
+    drawBuilder_.Build(*scene_, screen_, drawList_);
+    for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
+    backend_.Present(drawList_);
+}
+
+// Screen-space canvases: centred on the screen, scaled from reference pixels.
+void Engine::LayoutCanvases() {
+    scene_->CollectActive(objectScratch_);
+    for (Object* o : objectScratch_) {
+        Canvas* c = o->GetCanvas();
+        if (!c || screen_.width <= 0 || screen_.height <= 0) continue;
+        float sw = screen_.width / c->referenceSize.x, sh = screen_.height / c->referenceSize.y;
+        float scale = std::pow(sw, 1 - c->matchHeight) * std::pow(sh, c->matchHeight);
+        o->SetLocalPosition({screen_.width * 0.5f, screen_.height * 0.5f, 0});
+        o->SetLocalRotation({});
+        o->SetLocalScale({scale, scale, 1});
+        c->layoutSize = {screen_.width / scale, screen_.height / scale};
+    }
+}
+
+void Engine::DispatchButtons() {
+    if (input_.TouchCount() == 0) return;
+    const Touch& touch = input_.GetTouch(0);
+    if (touch.phase == TouchPhase::Began) {
+        pressedButton_ = drawBuilder_.ButtonAt(*scene_, touch.position);
+    } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
+        Object* pressed = pressedButton_;
+        pressedButton_ = nullptr;
+        if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
+        if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
+        const UiButton& button = *pressed->Button();
+        if (button.boundHandler && !button.boundObject->IsDestroyed())
+            (*button.boundHandler)(button.argument);
+    }
+}
+
+static Object* FindMainCamera(Object* o, Object*& anyCamera) {
+    if (!o->ActiveSelf()) return nullptr;
+    if (Camera* c = o->GetCamera()) {
+        if (c->isMain) return o;
+        if (!anyCamera) anyCamera = o;
+    }
+    for (int i = 0; i < o->ChildCount(); ++i)
+        if (Object* found = FindMainCamera(o->Child(i), anyCamera)) return found;
+    return nullptr;
+}
+
+Object* Engine::MainCamera() const {
+    Object* anyCamera = nullptr;
+    for (int i = 0; i < scene_->RootCount(); ++i)
+        if (Object* found = FindMainCamera(scene_->Root(i), anyCamera)) return found;
+    return anyCamera;
+}
+
+bool Engine::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, unsigned mask) const {
+    return hf::Raycast(*scene_, ray, maxDistance, hit, mask);
+}
+
+void Engine::RemoveOverlay(Overlay* overlay) {
+    std::erase(overlays_, overlay);
+}
+
+bool Engine::Paused() const {
+    for (const Overlay* overlay : overlays_)
+        if (overlay->PausesGame()) return true;
+    return false;
+}
+
+std::filesystem::path Engine::DefaultDataDir() {
+    if (const char* env = std::getenv("HEXFILL_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "hexfill";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/hexfill";
+}
+
+}  // namespace hf

@@ -1,0 +1,153 @@
+// The engine: owns the scene, input, clocks, random stream, log, store and
+// resources, and runs one frame at a time for whichever loop drives it (the
+// desktop's while loop, the browser's main-loop callback, the headless runner).
+//
+// Frame(dt), which never blocks, in this order:
+//   1. sample input (events from the backend), then UI buttons
+//   2. Start() of behaviours not yet started, then Update() of every active behaviour
+//   3. the GUI pass, guiPasses times
+//   4. build the draw list and present it
+//   5. flush destroys, then a requested scene switch
+// A switch builds the new scene from its file and runs Created() of its
+// behaviours at once; Start() comes before their first Update(), next frame.
+// While paused (a full-screen ad) or suspended (app in the background) a
+// frame runs no step, no GUI pass and no input, and engine time stands still.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/DrawList.h"
+#include "platform/DrawListBuilder.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+
+namespace hf {
+
+struct EngineConfig {
+    std::string bootScene;
+    std::filesystem::path dataDir;   // store and log; empty: DefaultDataDir()
+    std::filesystem::path assetDir;  // empty: Resources::DefaultAssetDir()
+    std::string language;            // system language override; empty: from the locale
+    uint64_t seed = 0;               // 0: seeded from the clock
+    int guiPasses = 2;
+    bool logToStderr = true;
+};
+
+// Draws on top of everything (the ad layer), and may claim input while it shows.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void Step(float dt, const Input& input) = 0;  // every frame, paused or not
+    virtual void Draw(DrawList& list) = 0;
+    virtual bool PausesGame() const = 0;
+};
+
+class Engine {
+public:
+    Engine(PlatformBackend& backend, EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Loads the boot scene. Call once before the first Frame().
+    void Boot();
+    void Frame(float dt);
+
+    // Scenes. LoadScene takes effect at the end of the frame.
+    Scene& CurrentScene() const { return *scene_; }
+    void LoadScene(const std::string& name);
+    bool SceneSwitchPending() const { return !pendingScene_.empty(); }
+    void AddSceneListener(std::function<void(const std::string&)> l);
+
+    // Time: frame time of this frame, engine time (seconds since start, the same all frame).
+    float DeltaTime() const { return dt_; }
+    double Time() const { return time_; }
+    uint64_t FrameCount() const { return frameCount_; }
+
+    Input& GetInput() { return input_; }
+    Random& Rng() { return random_; }
+    Log& GetLog() { return log_; }
+    Prefs& GetPrefs() { return *prefs_; }
+    Resources& GetResources() { return resources_; }
+    PlatformBackend& Backend() { return backend_; }
+    const EngineConfig& Config() const { return config_; }
+    void SetGuiPasses(int n) { config_.guiPasses = n < 1 ? 1 : n; }
+
+    ScreenSize Screen() const { return screen_; }
+    int ScreenWidth() const { return screen_.width; }
+    int ScreenHeight() const { return screen_.height; }
+    // The system language as an enumeration name ("English", "ChineseSimplified", ...).
+    const std::string& SystemLanguage() const { return language_; }
+
+    // The current scene's main camera object, or nullptr.
+    Object* MainCamera() const;
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, unsigned mask = ~0u) const;
+
+    void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+    void AddOverlay(Overlay* overlay) { overlays_.push_back(overlay); }
+    void RemoveOverlay(Overlay* overlay);
+    bool Paused() const;
+
+    // Runs `task` on the main thread at the start of a later frame; callable from any thread.
+    void PostToMainThread(std::function<void()> task);
+
+    const DrawList& LastDrawList() const { return drawList_; }
+
+    // The folder for the store and the log: HEXFILL_DATA_DIR, else
+    // $XDG_DATA_HOME/hexfill, else ~/.local/share/hexfill.
+    static std::filesystem::path DefaultDataDir();
+
+private:
+    void RunPostedTasks();
+    void DispatchButtons();
+    void RunBehaviourSteps();
+    void RunGuiPasses();
+    void Render();
+    void SwitchSceneIfRequested();
+    void LayoutCanvases();
+
+    PlatformBackend& backend_;
+    EngineConfig config_;
+    Log log_;
+    Resources resources_;
+    std::unique_ptr<Prefs> prefs_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    std::vector<std::function<void(const std::string&)>> sceneListeners_;
+    std::vector<Overlay*> overlays_;
+    ScreenSize screen_;
+    std::string language_;
+    float dt_ = 0;
+    double time_ = 0;
+    uint64_t frameCount_ = 0;
+    bool quit_ = false;
+    DrawList drawList_;
+    DrawListBuilder drawBuilder_;
+    std::vector<Behaviour*> behaviourScratch_;
+    std::vector<Object*> objectScratch_;
+    Object* pressedButton_ = nullptr;
+    struct PostedTasks;
+    std::unique_ptr<PostedTasks> posted_;
+};
+
+// Maps a locale string ("zh_CN.UTF-8", "en_US", "ja") to a language name.
+std::string LanguageFromLocale(const std::string& locale);
+// The language of this process from LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+std::string SystemLanguageFromEnvironment();
+
+}  // namespace hf

@@ -1,0 +1,38 @@
+// The engine log: plain text lines, written to stderr (optional), to a log
+// file in the data folder, and to any listener (the headless runner prints them).
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class Log {
+public:
+    using Listener = std::function<void(const std::string&)>;
+
+    Log();
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void Write(const std::string& line);
+    void SetEchoToStderr(bool on) { echo_ = on; }
+    // Appends lines to `path`; a file that cannot be opened is reported once and skipped.
+    void OpenFile(const std::filesystem::path& path);
+    void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
+
+    // The log of the engine being run, used by Warn(); stderr when none.
+    static Log* Current();
+    static void SetCurrent(Log* log);
+
+private:
+    bool echo_ = true;
+    std::FILE* file_ = nullptr;
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace hf

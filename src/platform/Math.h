@@ -1,0 +1,60 @@
+// Small single-precision vector types shared by the engine and the game.
+// World space: x right, y up, z away from a camera with no rotation.
+#pragma once
+
+#include <cmath>
+
+namespace hf {
+
+struct Vec2 {
+    float x = 0, y = 0;
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+
+    Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    bool operator==(const Vec3& o) const { return x == o.x && y == o.y && z == o.z; }
+    float Length() const { return std::sqrt(x * x + y * y + z * z); }
+};
+
+inline Vec3 Scale(const Vec3& a, const Vec3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+inline float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Moves `from` towards `to` by at most `maxDistance`, never past it.
+inline Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxDistance) {
+    Vec3 d = to - from;
+    float len = d.Length();
+    if (len <= maxDistance || len == 0.0f) return to;
+    return from + d * (maxDistance / len);
+}
+
+// Unit quaternion; Euler angles are in degrees, applied z, then x, then y.
+struct Quat {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    static Quat Euler(float degX, float degY, float degZ);
+    Quat operator*(const Quat& o) const;
+    Vec3 Rotate(const Vec3& v) const;
+    Quat Inverse() const { return {-x, -y, -z, w}; }
+    // Euler angles in degrees (0..360), the inverse of Euler() for the usual range.
+    Vec3 ToEuler() const;
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;  // unit length
+};
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin bottom left
+    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+};
+
+}  // namespace hf

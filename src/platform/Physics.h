@@ -1,0 +1,22 @@
+// Ray casts against box colliders of objects active in hierarchy.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace hf {
+
+class Object;
+class Scene;
+
+struct RaycastHit {
+    Object* object = nullptr;  // owner of the hit collider
+    float distance = 0;
+    Vec3 point;
+};
+
+// Nearest hit along `ray` within `maxDistance` on the layers of `layerMask`.
+// A box that contains the ray's origin, or is scaled to zero, is not hit.
+bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, RaycastHit& hit,
+             unsigned layerMask = ~0u);
+
+}  // namespace hf
