@@ -1,0 +1,162 @@
+#include "platform/Input.h"
+
+#include <algorithm>
+
+#include "platform/Error.h"
+
+namespace hf {
+
+namespace {
+
+bool IsLift(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+}
+
+}  // namespace
+
+bool Input::Push(const InputEvent& e) {
+    if (queued_ < kMaxQueuedEvents) {
+        queue_[queued_++] = e;
+        return true;
+    }
+    if (!dropReported_) {
+        HF_WARN("input", "more than " + std::to_string(kMaxQueuedEvents) +
+                             " input events queued; dropping the rest of this frame's events");
+        dropReported_ = true;
+    }
+    return false;
+}
+
+void Input::Sample() {
+    dropReported_ = false;
+    escapeDown_ = false;
+    RemoveLiftedFingers();
+    ApplyPending();
+    DrainQueue();
+    Publish();
+}
+
+// Fingers reported as ended or cancelled last frame are gone now.
+void Input::RemoveLiftedFingers() {
+    auto end = std::remove_if(fingers_.begin(), fingers_.begin() + fingerCount_,
+                              [](const Finger& f) { return IsLift(f.phase); });
+    fingerCount_ = static_cast<int>(end - fingers_.begin());
+}
+
+void Input::ApplyPending() {
+    for (int i = 0; i < fingerCount_; ++i) {
+        Finger& f = fingers_[static_cast<size_t>(i)];
+        f.phase = TouchPhase::Stationary;
+        if (f.liftPending) {
+            f.phase = f.liftPhase;
+            f.position = f.pendingPosition;
+        } else if (f.movePending) {
+            f.phase = TouchPhase::Moved;
+            f.position = f.pendingPosition;
+        }
+        f.liftPending = f.movePending = false;
+    }
+}
+
+// Applies queued events in order; one that must wait keeps itself and all later ones queued.
+void Input::DrainQueue() {
+    size_t applied = 0;
+    while (applied < queued_ && Apply(queue_[applied]))
+        ++applied;
+    std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(applied),
+              queue_.begin() + static_cast<std::ptrdiff_t>(queued_), queue_.begin());
+    queued_ -= applied;
+}
+
+bool Input::Apply(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::FingerDown:
+            return ApplyDown(e);
+        case InputEvent::Kind::FingerMove:
+            ApplyMove(e);
+            return true;
+        case InputEvent::Kind::FingerUp:
+            ApplyLift(e, TouchPhase::Ended);
+            return true;
+        case InputEvent::Kind::FingerCancel:
+            ApplyLift(e, TouchPhase::Cancelled);
+            return true;
+        case InputEvent::Kind::EscapeDown:
+            escapeDown_ = true;
+            return true;
+    }
+    return true;
+}
+
+// A finger id still being reported from its last press waits until it is gone;
+// with multi-touch off, so does any new finger while the last one is lifting.
+bool Input::ApplyDown(const InputEvent& e) {
+    if (Finger* same = FindFinger(e.finger)) return same->down;  // a repeated down is ignored
+    if (!multiTouch_ && AnyFingerDown()) return true;
+    if (!multiTouch_ && fingerCount_ > 0) return false;
+    if (fingerCount_ == kMaxTouches) {
+        HF_WARN("input", "more than " + std::to_string(kMaxTouches) + " fingers; ignoring one");
+        return true;
+    }
+    Finger& f = fingers_[static_cast<size_t>(fingerCount_++)];
+    f = Finger{};
+    f.id = e.finger;
+    f.position = e.position;
+    return true;
+}
+
+void Input::ApplyMove(const InputEvent& e) {
+    Finger* f = FindDownFinger(e.finger);
+    if (!f) return;
+    if (f->phase == TouchPhase::Began) {
+        f->movePending = true;
+        f->pendingPosition = e.position;
+        return;
+    }
+    f->phase = TouchPhase::Moved;
+    f->position = e.position;
+}
+
+void Input::ApplyLift(const InputEvent& e, TouchPhase phase) {
+    Finger* f = FindDownFinger(e.finger);
+    if (!f) return;
+    f->down = false;
+    if (f->phase == TouchPhase::Began) {
+        f->liftPending = true;
+        f->liftPhase = phase;
+        f->pendingPosition = e.position;
+        return;
+    }
+    f->phase = phase;
+    f->position = e.position;
+}
+
+void Input::Publish() {
+    touchCount_ = multiTouch_ ? fingerCount_ : std::min(fingerCount_, 1);
+    for (int i = 0; i < touchCount_; ++i) {
+        const Finger& f = fingers_[static_cast<size_t>(i)];
+        touches_[static_cast<size_t>(i)] = Touch{f.id, f.phase, f.position};
+    }
+    primaryDown_ = touchCount_ > 0 && touches_[0].phase == TouchPhase::Began;
+    primaryUp_ = touchCount_ > 0 && touches_[0].phase == TouchPhase::Ended;
+    if (touchCount_ > 0) pointer_ = touches_[0].position;
+}
+
+Input::Finger* Input::FindFinger(int id) {
+    for (int i = 0; i < fingerCount_; ++i)
+        if (fingers_[static_cast<size_t>(i)].id == id) return &fingers_[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+Input::Finger* Input::FindDownFinger(int id) {
+    Finger* f = FindFinger(id);
+    return f && f->down ? f : nullptr;
+}
+
+bool Input::AnyFingerDown() const {
+    for (int i = 0; i < fingerCount_; ++i)
+        if (fingers_[static_cast<size_t>(i)].down) return true;
+    return false;
+}
+
+}  // namespace hf
