@@ -1,0 +1,198 @@
+// The frame loop: hook order, GUI passes, deferred destroys, scene switches,
+// objects kept across switches and UI buttons.
+#include "EngineFixture.h"
+
+namespace hf::test {
+namespace {
+
+std::vector<std::string> g_events;
+
+// Records its hooks as "name:Hook" and acts on a few commands set by the test.
+class Recorder : public Behaviour {
+public:
+    void Created() override { Note("Created"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (spawnOnUpdate) {
+            spawnOnUpdate = false;
+            GetEngine().CurrentScene().Instantiate("Templates/Child", &GetObject());
+        }
+    }
+    void OnGui() override { Note("Gui"); }
+    void RegisterHandlers(HandlerTable& h) override {
+        h.Add("OnPress", [this](int arg) { Note("Press" + std::to_string(arg)); });
+    }
+    void Note(const std::string& what) { g_events.push_back(GetObject().Name() + ":" + what); }
+    bool spawnOnUpdate = false;
+};
+
+class Keeper : public Behaviour {
+public:
+    void Created() override { GetObject().KeepAcrossScenes(); }
+    void Update() override { g_events.push_back("keeper:Update"); }
+};
+
+class FrameLoopTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_events.clear();
+        BehaviourRegistry::Global().Register<Recorder>("Recorder");
+        BehaviourRegistry::Global().Register<Keeper>("Keeper");
+        WriteAsset("Templates/Child.tpl", "object Spawned\n  behaviour Recorder\n");
+    }
+    std::vector<std::string> TakeEvents() { return std::exchange(g_events, {}); }
+};
+
+TEST_F(FrameLoopTest, HooksRunInOrderWithSeveralGuiPasses) {
+    WriteScene("A", "object a\n  behaviour Recorder\nobject b\n  behaviour Recorder\n");
+    Start("A", 3);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Created", "b:Created"}));
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update",
+                                                      "a:Gui", "b:Gui", "a:Gui", "b:Gui", "a:Gui",
+                                                      "b:Gui"}));
+    Frames(1);
+    EXPECT_EQ(TakeEvents().front(), "a:Update");
+}
+
+TEST_F(FrameLoopTest, InstantiatedBehaviourIsCreatedAtOnceAndStartsNextFrame) {
+    WriteScene("A", "object a\n  behaviour Recorder\n");
+    Start("A", 1);
+    Frames(1);
+    TakeEvents();
+    engine_->CurrentScene().Find("a")->GetBehaviour<Recorder>()->spawnOnUpdate = true;
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Update", "Spawned:Created", "a:Gui"}));
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Spawned:Start", "a:Update",
+                                                      "Spawned:Update", "a:Gui", "Spawned:Gui"}));
+}
+
+TEST_F(FrameLoopTest, InactiveObjectsGetNoHooksUntilActivated) {
+    WriteScene("A", "object a active=0\n  behaviour Recorder\n");
+    Start("A", 1);
+    Frames(2);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Created"}));
+    engine_->CurrentScene().Find("a")->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Start", "a:Update", "a:Gui"}));
+}
+
+TEST_F(FrameLoopTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    WriteScene("A", "object group\n  object x\n  object y\n");
+    Start("A");
+    Scene& scene = engine_->CurrentScene();
+    Object* x = scene.Find("group/x");
+    scene.Destroy(x);
+    scene.Destroy(x);  // twice is harmless
+    EXPECT_EQ(scene.Find("group/x"), x);
+    EXPECT_FALSE(x->IsDestroyed());
+    Frames(1);
+    EXPECT_TRUE(x->IsDestroyed());  // the pointer stays valid for the scene's life
+    EXPECT_EQ(scene.Find("group/x"), nullptr);
+    ASSERT_EQ(scene.Find("group")->ChildCount(), 1);
+    EXPECT_EQ(scene.Find("group")->Child(0)->Name(), "y");
+}
+
+TEST_F(FrameLoopTest, DestroyingAParentTakesItsChildren) {
+    WriteScene("A", "object group\n  object x\n");
+    Start("A");
+    Object* x = engine_->CurrentScene().Find("group/x");
+    engine_->CurrentScene().Destroy(engine_->CurrentScene().Find("group"));
+    engine_->CurrentScene().Destroy(x);
+    Frames(1);
+    EXPECT_TRUE(x->IsDestroyed());
+    EXPECT_EQ(engine_->CurrentScene().RootCount(), 0);
+}
+
+TEST_F(FrameLoopTest, SceneSwitchRebuildsAndKeepsSurvivors) {
+    WriteScene("A", "object boot\n  behaviour Keeper\nobject a\n  behaviour Recorder\n");
+    WriteScene("B", "object b\n  behaviour Recorder\n");
+    std::vector<std::string> switches;
+    Start("A", 1);
+    engine_->AddSceneListener([&](const std::string& n) { switches.push_back(n); });
+    Frames(1);
+    TakeEvents();
+    engine_->LoadScene("B");
+    EXPECT_EQ(engine_->CurrentScene().Name(), "A");  // not before the frame ends
+    Frames(1);
+    EXPECT_EQ(engine_->CurrentScene().Name(), "B");
+    EXPECT_EQ(switches, std::vector<std::string>{"B"});
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"keeper:Update", "a:Update", "a:Gui",
+                                                      "b:Created"}));
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"b:Start", "keeper:Update", "b:Update",
+                                                      "b:Gui"}));
+    EXPECT_NE(engine_->CurrentScene().Find("boot"), nullptr);
+    EXPECT_EQ(engine_->CurrentScene().Find("a"), nullptr);
+}
+
+class ButtonTest : public FrameLoopTest {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        // Two buttons on a 1080 x 2340 canvas: "low" centred at (540, 585), "high" at (540, 1755).
+        WriteScene("UI", R"(object ctl
+  behaviour Recorder
+object Canvas
+  canvas ref=1080,2340 match=0
+  object low
+    rect anchor=0.5,0.25 size=400,200
+    button target=ctl handler=OnPress arg=7
+  object high
+    rect anchor=0.5,0.75 size=400,200
+    button target=ctl handler=OnPress
+)");
+        Start("UI");
+        Frames(1);
+        TakeEvents();
+    }
+    void Touch(InputEvent::Kind kind, float x, float y) {
+        Push(kind, x, y);
+        Frames(1);
+    }
+    std::vector<std::string> Presses() {
+        std::vector<std::string> presses;
+        for (const auto& e : TakeEvents())
+            if (e.find("Press") != std::string::npos) presses.push_back(e);
+        return presses;
+    }
+};
+
+TEST_F(ButtonTest, ElementWorldPositionIsInScreenPixels) {
+    Vec3 low = engine_->CurrentScene().Find("Canvas/low")->WorldPosition();
+    EXPECT_FLOAT_EQ(low.x, 540);
+    EXPECT_FLOAT_EQ(low.y, 585);
+}
+
+TEST_F(ButtonTest, PressAndReleaseOnTheButtonCallsItsHandlerOnce) {
+    Touch(InputEvent::Kind::FingerDown, 540, 585);
+    EXPECT_TRUE(Presses().empty());
+    Touch(InputEvent::Kind::FingerUp, 560, 600);
+    EXPECT_EQ(Presses(), std::vector<std::string>{"ctl:Press7"});
+    Touch(InputEvent::Kind::FingerDown, 540, 1755);
+    Touch(InputEvent::Kind::FingerUp, 540, 1755);
+    EXPECT_EQ(Presses(), std::vector<std::string>{"ctl:Press0"});
+}
+
+TEST_F(ButtonTest, PressThatBeganElsewhereOrLeavesTheButtonDoesNothing) {
+    Touch(InputEvent::Kind::FingerDown, 540, 1170);  // between the buttons
+    Touch(InputEvent::Kind::FingerMove, 540, 585);
+    Touch(InputEvent::Kind::FingerUp, 540, 585);
+    Touch(InputEvent::Kind::FingerDown, 540, 585);
+    Touch(InputEvent::Kind::FingerMove, 540, 1755);
+    Touch(InputEvent::Kind::FingerUp, 540, 1755);
+    EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(ButtonTest, HiddenButtonCannotBePressed) {
+    engine_->CurrentScene().Find("Canvas/low")->SetActive(false);
+    Touch(InputEvent::Kind::FingerDown, 540, 585);
+    Touch(InputEvent::Kind::FingerUp, 540, 585);
+    EXPECT_TRUE(Presses().empty());
+}
+
+}  // namespace
+}  // namespace hf::test
