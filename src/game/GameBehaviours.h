@@ -1,0 +1,19 @@
+// The one place where the game registers its behaviours with the engine and
+// its commands with the headless scenario runner.
+#pragma once
+
+namespace hf {
+class ScriptRunner;
+}
+
+namespace game {
+
+// The scene the game starts in, as a player's launch does.
+inline constexpr const char* kBootScene = "Boot";
+
+// Registers every behaviour type the scene files name; call once at start-up.
+void RegisterGameBehaviours();
+// Adds the game's own scenario commands to `runner`.
+void RegisterRunnerCommands(hf::ScriptRunner& runner);
+
+}  // namespace game

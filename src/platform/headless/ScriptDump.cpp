@@ -1,0 +1,82 @@
+#include "platform/headless/ScriptDump.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/Object.h"
+
+namespace hf {
+
+namespace {
+
+void AppendString(std::string& out, std::string_view s) {
+    out += '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+void AppendVector(std::string& out, Vec3 v) {
+    out += "[" + FormatFloat(v.x) + "," + FormatFloat(v.y) + "," + FormatFloat(v.z) + "]";
+}
+
+void AppendStringOrNull(std::string& out, const std::string* s) {
+    if (s)
+        AppendString(out, *s);
+    else
+        out += "null";
+}
+
+const std::string* SpritePath(const Object& o) {
+    if (o.Sprite()) return &o.Sprite()->spritePath;
+    if (o.Image()) return &o.Image()->spritePath;
+    return nullptr;
+}
+
+const std::string* Text(const Object& o) {
+    if (o.GetText()) return &o.GetText()->text;
+    if (o.GetText3D()) return &o.GetText3D()->text;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string FormatFloat(float value) {
+    if (value == 0) value = 0;  // no "-0"
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+std::string DumpObjectJson(const Object& o) {
+    std::string out = "{\"name\":";
+    AppendString(out, o.Name());
+    out += o.ActiveInHierarchy() ? ",\"active\":true" : ",\"active\":false";
+    out += ",\"position\":";
+    AppendVector(out, o.WorldPosition());
+    out += ",\"scale\":";
+    AppendVector(out, o.LocalScale());
+    out += ",\"sprite\":";
+    AppendStringOrNull(out, SpritePath(o));
+    out += ",\"text\":";
+    AppendStringOrNull(out, Text(o));
+    out += ",\"children\":[";
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        if (i > 0) out += ',';
+        AppendString(out, o.Child(i)->Name());
+    }
+    return out + "]}";
+}
+
+}  // namespace hf
