@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds everything in Release and runs every test: unit and end-to-end tests
+# (ctest), the level check, a benchmark smoke run and the fuzz targets.
+source "$(dirname "${BASH_SOURCE[0]}")/setup/common.sh"
+hexfill_install "${HEXFILL_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
+    clang-14 libclang-rt-14-dev clang-format-14 libcairo2-dev xvfb xdotool xauth
+hexfill_build -DHEXFILL_TESTS=ON
+
+echo "== style"
+(cd "$HEXFILL_ROOT" && git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' \
+    'tools/*.h' 'bench/*.cpp' | xargs clang-format-14 --dry-run -Werror)
+
+echo "== tests"
+ctest --test-dir "$HEXFILL_BUILD" -j "$JOBS" --output-on-failure --timeout 600
+
+echo "== levels"
+"$HEXFILL_BUILD/tools/levels/hexfill-levels" check
+
+echo "== benchmarks (smoke run)"
+"$HEXFILL_BUILD/bench/hexfill_bench" --benchmark_min_time=0.01 >/dev/null
+
+echo "== fuzzing"
+FUZZ_BUILD="$HEXFILL_ROOT/build/fuzz"
+SAN="-fsanitize=fuzzer-no-link,address,undefined"
+CC=clang-14 CXX=clang++-14 cmake -S "$HEXFILL_ROOT" -B "$FUZZ_BUILD" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXFILL_TESTS=OFF -DHEXFILL_SDL=OFF -DHEXFILL_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
+cmake --build "$FUZZ_BUILD" -j "$JOBS"
+for fuzzer in "$FUZZ_BUILD"/tests/fuzz/fuzz_*; do
+    name="$(basename "$fuzzer")"
+    seeds="$HEXFILL_ROOT/tests/fuzz/seeds/${name#fuzz_}"
+    corpus="$(mktemp -d)"
+    echo "fuzzing $name"
+    "$fuzzer" -max_total_time="${HEXFILL_FUZZ_SECONDS:-5}" -print_final_stats=0 \
+        "$corpus" "$seeds" >"$corpus.log" 2>&1 || { cat "$corpus.log"; exit 1; }
+    rm -rf "$corpus" "$corpus.log"
+done
+echo "hexfill: all tests passed"
