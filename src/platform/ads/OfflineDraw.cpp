@@ -1,0 +1,71 @@
+// The offline network's placeholders: the banner strip and the full-screen card.
+#include <algorithm>
+
+#include "platform/DrawList.h"
+#include "platform/Engine.h"
+#include "platform/ads/OfflineNetwork.h"
+
+namespace hf::ads {
+namespace {
+
+const Color kInk{0.2f, 0.2f, 0.2f, 1};
+
+// Adaptive banners grow with the width, within what the screen can spare.
+float BannerHeight(BannerSize size, float width, float screenHeight) {
+    if (!size.adaptive) return 50;
+    float share = size.orientation == Orientation::Portrait ? 0.15f : 0.2f;
+    return std::clamp(width / 6.4f, 50.0f, std::max(50.0f, screenHeight * share));
+}
+
+void AddQuad(DrawList& list, const Sprite* sprite, Rect r) {
+    DrawItem& item = list.Add(DrawItem::Kind::Quad);
+    item.sprite = sprite;
+    item.corners[0] = {r.x, r.y};
+    item.corners[1] = {r.x + r.w, r.y};
+    item.corners[2] = {r.x + r.w, r.y + r.h};
+    item.corners[3] = {r.x, r.y + r.h};
+}
+
+void AddText(DrawList& list, const char* text, Vec2 anchor, float size) {
+    DrawItem& item = list.Add(DrawItem::Kind::Text);
+    item.text = text;
+    item.anchor = anchor;
+    item.size = size;
+    item.align = TextAlign::Center;
+    item.color = kInk;
+}
+
+}  // namespace
+
+void OfflineNetwork::Draw(DrawList& list) {
+    if (!placeholders_) return;
+    for (const auto& [ad, state] : ads_)
+        if (state.format == Format::Banner && state.loaded) DrawBanner(list, state);
+    if (showing_ != 0) DrawFullScreen(list);
+}
+
+void OfflineNetwork::DrawBanner(DrawList& list, const AdState& state) {
+    float screenW = static_cast<float>(list.width);
+    float w = state.size.width == BannerSize::kFullWidth
+                  ? screenW
+                  : std::min(static_cast<float>(state.size.width), screenW);
+    float h = BannerHeight(state.size, w, static_cast<float>(list.height));
+    float y = state.position == BannerPosition::Bottom ? 0 : list.height - h;
+    Rect strip{(screenW - w) / 2, y, w, h};
+    AddQuad(list, LoadSprite(kBannerSprite, bannerSprite_), strip);
+    AddText(list, kMark, {strip.x + w / 2, y + h / 2}, h * 0.4f);
+}
+
+void OfflineNetwork::DrawFullScreen(DrawList& list) {
+    float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+    AddQuad(list, LoadSprite(kFullScreenSprite, cardSprite_), {0, 0, w, h});
+    AddText(list, kMark, {w / 2, h * 0.6f}, h * 0.04f);
+    AddText(list, "Tap to close", {w / 2, h * 0.3f}, h * 0.025f);
+}
+
+const Sprite* OfflineNetwork::LoadSprite(const char* path, const Sprite*& cache) {
+    if (!cache) cache = &engine_->GetResources().LoadSprite(path);
+    return cache;
+}
+
+}  // namespace hf::ads

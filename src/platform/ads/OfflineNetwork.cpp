@@ -1,0 +1,98 @@
+#include "platform/ads/OfflineNetwork.h"
+
+#include <thread>
+
+#include "platform/Engine.h"
+
+namespace hf::ads {
+
+OfflineNetwork::OfflineNetwork(const Settings& settings)
+    : placeholders_(settings.placeholders), failLoads_(settings.failLoads) {}
+
+void OfflineNetwork::Bind(Engine& engine, EventSink& sink) {
+    engine_ = &engine;
+    sink_ = &sink;
+}
+
+void OfflineNetwork::Initialise(InitHandler done) {
+    pendingInit_.push_back(std::move(done));
+    if (initTime_ < 0) initTime_ = kInitDelay;
+}
+
+void OfflineNetwork::CreateBanner(AdId ad, const std::string&, BannerSize size,
+                                  BannerPosition position) {
+    AdState state;
+    state.size = size;
+    state.position = position;
+    ads_[ad] = state;
+}
+
+void OfflineNetwork::CreateFullScreen(AdId ad, Format format, const std::string&) {
+    AdState state;
+    state.format = format;
+    ads_[ad] = state;
+}
+
+void OfflineNetwork::Load(AdId ad, const LoadRequest&) {
+    auto it = ads_.find(ad);
+    if (it == ads_.end()) return;
+    it->second.loaded = false;
+    it->second.loadTime = kLoadDelay;
+}
+
+bool OfflineNetwork::IsLoaded(AdId ad) {
+    auto it = ads_.find(ad);
+    return it != ads_.end() && it->second.loaded;
+}
+
+void OfflineNetwork::Destroy(AdId ad) {
+    if (ad == showing_) Close(false);
+    ads_.erase(ad);
+}
+
+void OfflineNetwork::Step(float dt, const Input& input) {
+    StepInitialisation(dt);
+    StepLoads(dt);
+    StepFullScreen(dt, input);
+}
+
+// The completion runs on a thread of its own, as a real network's would; the
+// frame waits for it so the main-thread task it posts lands on the next frame.
+void OfflineNetwork::StepInitialisation(float dt) {
+    if (initTime_ < 0) return;
+    initTime_ -= dt;
+    if (initTime_ > 0) return;
+    initTime_ = -1;
+    std::vector<InitHandler> due;
+    due.swap(pendingInit_);
+    std::thread worker([&due] {
+        for (auto& done : due)
+            done(InitStatus{true});
+    });
+    worker.join();
+}
+
+// Due loads finish after the scan: a handler may create or destroy ads.
+void OfflineNetwork::StepLoads(float dt) {
+    dueScratch_.clear();
+    for (auto& [ad, state] : ads_) {
+        if (state.loadTime < 0) continue;
+        state.loadTime -= dt;
+        if (state.loadTime <= 0) dueScratch_.push_back(ad);
+    }
+    for (AdId ad : dueScratch_)
+        FinishLoad(ad);
+}
+
+void OfflineNetwork::FinishLoad(AdId ad) {
+    auto it = ads_.find(ad);
+    if (it == ads_.end()) return;
+    it->second.loadTime = -1;
+    it->second.loaded = !failLoads_;
+    if (failLoads_)
+        sink_->Raise(ad, Event::LoadFailed, "loads fail by setting (ADS_FAIL_LOADS)");
+    else
+        sink_->Raise(ad, Event::Loaded, "");
+}
+
+}  // namespace hf::ads

@@ -1,0 +1,336 @@
+// The advertising SDK over the offline network: initialisation through the
+// main-thread executor, loads in frame time, the placeholders, the pause of a
+// full-screen ad, failing loads, repeated destroys, and the settings.
+#include <cstdlib>
+#include <thread>
+
+#include "EngineFixture.h"
+#include "platform/ads/OfflineNetwork.h"
+#include "platform/ads/Sdk.h"
+
+namespace hf::test {
+namespace {
+
+using ads::Event;
+using ads::OfflineNetwork;
+
+// Counts the game's steps and every touch the game's passes get to see.
+class AdsProbe : public Behaviour {
+public:
+    static inline int updates = 0;
+    static inline int touchesSeen = 0;
+    void Update() override {
+        ++updates;
+        touchesSeen += GetEngine().GetInput().TouchCount();
+    }
+    void OnGui() override { touchesSeen += GetEngine().GetInput().TouchCount(); }
+};
+
+class AdsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BehaviourRegistry::Global().Register<AdsProbe>("AdsProbe");
+        AdsProbe::updates = AdsProbe::touchesSeen = 0;
+        WritePng(root_ / "assets/Ads/banner.png", 640, 100);
+        WritePng(root_ / "assets/Ads/interstitial.png", 540, 960);
+        WriteScene("Game", "object Probe\n  behaviour AdsProbe\n");
+    }
+    void TearDown() override {
+        ads::Sdk::Instance().Detach();
+        for (const char* key : {"AD_BANNER_ID", "TEST_ID", "ADS_FAIL_LOADS"})
+            ::unsetenv(key);
+        EngineFixture::TearDown();
+    }
+
+    // Starts the game with `conf` as the data folder's ads.conf, the SDK on the offline network.
+    ads::Sdk& StartAds(const std::string& conf = "") {
+        std::filesystem::create_directories(root_ / "data");
+        std::ofstream(root_ / "data/ads.conf") << conf;
+        Start("Game");
+        ads::Sdk::Instance().Attach(*engine_);
+        ads::Sdk::Instance().SetCallListener([this](const std::string& c) { calls_.push_back(c); });
+        return ads::Sdk::Instance();
+    }
+
+    // Records the events of `ad` as "Loaded", "LoadFailed: detail" and so on.
+    void Watch(ads::Ad& ad) {
+        static const char* kNames[] = {"Loaded",       "LoadFailed", "Opened",         "ShowFailed",
+                                       "RewardEarned", "Closed",     "LeftApplication"};
+        for (int e = 0; e < ads::kEventCount; ++e)
+            ad.On(static_cast<Event>(e), [this, e](const std::string& detail) {
+                events_.push_back(kNames[e] + (detail.empty() ? "" : ": " + detail));
+            });
+    }
+
+    std::unique_ptr<ads::Interstitial> LoadedInterstitial() {
+        auto ad = std::make_unique<ads::Interstitial>("unit-i");
+        Watch(*ad);
+        ad->Load({});
+        Frames(1, OfflineNetwork::kLoadDelay);
+        events_.clear();
+        return ad;
+    }
+
+    int CountDrawn(const std::string& spritePath) const {
+        int n = 0;
+        for (const DrawItem& item : engine_->LastDrawList())
+            if (item.kind == DrawItem::Kind::Quad && item.sprite &&
+                item.sprite->Path() == spritePath)
+                ++n;
+        return n;
+    }
+    bool MarkDrawn() const {
+        for (const DrawItem& item : engine_->LastDrawList())
+            if (item.kind == DrawItem::Kind::Text && item.text == OfflineNetwork::kMark)
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> calls_, events_;
+};
+
+TEST_F(AdsTest, InitialisationCompletesOnAnotherThreadAndReachesTheGameOnlyThroughTheExecutor) {
+    ads::Sdk& sdk = StartAds();
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id completedOn, taskRanOn;
+    uint64_t taskFrame = 0;
+    sdk.Initialise([&](const ads::InitStatus&) {
+        completedOn = std::this_thread::get_id();
+        sdk.RunOnMainThread([&] {
+            taskRanOn = std::this_thread::get_id();
+            taskFrame = engine_->FrameCount();
+        });
+    });
+    const float half = OfflineNetwork::kInitDelay / 2;
+    Frames(1, half);
+    EXPECT_EQ(completedOn, std::thread::id());
+    Frames(1, half);
+    EXPECT_NE(completedOn, std::thread::id());
+    EXPECT_NE(completedOn, main);
+    EXPECT_EQ(taskRanOn, std::thread::id()) << "the task waits for the next frame";
+    Frames(1, half);
+    EXPECT_EQ(taskRanOn, main);
+    EXPECT_EQ(taskFrame, 2u) << "posted tasks run before the frame's steps";
+}
+
+TEST_F(AdsTest, BannerLoadsAfterTheDelayInFrameTimeAndShowsItsStripUntilDestroyed) {
+    StartAds();
+    ads::Banner banner("unit-b",
+                       ads::BannerSize::Adaptive(ads::BannerSize::kFullWidth,
+                                                 ads::Sdk::Instance().ScreenOrientation()),
+                       ads::BannerPosition::Bottom);
+    Watch(banner);
+    banner.Load({});
+    Frames(1, OfflineNetwork::kLoadDelay / 2);
+    EXPECT_FALSE(banner.IsLoaded());
+    EXPECT_EQ(CountDrawn("Ads/banner"), 0);
+    Frames(1, OfflineNetwork::kLoadDelay / 2);
+    EXPECT_TRUE(banner.IsLoaded());
+    EXPECT_EQ(events_, std::vector<std::string>{"Loaded"});
+    ASSERT_EQ(CountDrawn("Ads/banner"), 1);
+    EXPECT_TRUE(MarkDrawn());
+    for (const DrawItem& item : engine_->LastDrawList()) {
+        if (item.kind != DrawItem::Kind::Quad || !item.sprite) continue;
+        EXPECT_EQ(item.corners[0].x, 0);
+        EXPECT_EQ(item.corners[0].y, 0) << "anchored at the bottom";
+        EXPECT_EQ(item.corners[1].x, 1080) << "full width";
+        EXPECT_GT(item.corners[2].y, 0);
+        EXPECT_LT(item.corners[2].y, 2340 * 0.2f) << "a strip, not a card";
+    }
+    banner.Destroy();
+    Frames(1);
+    EXPECT_EQ(CountDrawn("Ads/banner"), 0);
+    EXPECT_FALSE(banner.IsLoaded());
+}
+
+TEST_F(AdsTest, InterstitialPausesTheGameAndATapOnTheCardClosesItWithoutReachingTheGame) {
+    StartAds();
+    auto ad = LoadedInterstitial();
+    ad->Show();
+    EXPECT_EQ(events_, std::vector<std::string>{"Opened"});
+    const int updates = AdsProbe::updates;
+    const double time = engine_->Time();
+    Push(InputEvent::Kind::FingerDown, 500, 900);
+    Frames(1);
+    EXPECT_TRUE(engine_->Paused());
+    EXPECT_EQ(CountDrawn("Ads/interstitial"), 1);
+    Push(InputEvent::Kind::FingerUp, 500, 900);
+    Frames(1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"Opened", "Closed"}));
+    EXPECT_EQ(AdsProbe::updates, updates) << "no step while the card shows";
+    EXPECT_EQ(engine_->Time(), time) << "engine time stands still";
+    Frames(2);
+    EXPECT_FALSE(engine_->Paused());
+    EXPECT_EQ(AdsProbe::updates, updates + 2);
+    EXPECT_EQ(AdsProbe::touchesSeen, 0) << "the closing tap never reaches the game";
+    EXPECT_EQ(CountDrawn("Ads/interstitial"), 0);
+    EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is spent";
+}
+
+TEST_F(AdsTest, InterstitialClosesAfterFiveSecondsOfFrameTimeAndIgnoresAFingerAlreadyDown) {
+    StartAds();
+    auto ad = LoadedInterstitial();
+    Push(InputEvent::Kind::FingerDown, 500, 900);
+    Frames(1);
+    ad->Show();
+    Push(InputEvent::Kind::FingerUp, 500, 900);
+    Frames(4, 1.0f);
+    EXPECT_TRUE(engine_->Paused()) << "a finger that went down before the card does not close it";
+    EXPECT_EQ(events_, std::vector<std::string>{"Opened"});
+    Frames(1, 1.0f);
+    EXPECT_EQ(events_, (std::vector<std::string>{"Opened", "Closed"}));
+    Frames(1);
+    EXPECT_FALSE(engine_->Paused());
+}
+
+TEST_F(AdsTest, RewardedAdEarnsOnlyWhenItRunsItsFullTime) {
+    StartAds();
+    for (bool tap : {true, false}) {
+        events_.clear();
+        ads::Rewarded ad("unit-r");
+        Watch(ad);
+        ad.Show();
+        ad.Load({});
+        Frames(1, OfflineNetwork::kLoadDelay);
+        ad.Show();
+        if (tap) {
+            Push(InputEvent::Kind::FingerDown, 10, 10);
+            Frames(1);
+            Push(InputEvent::Kind::FingerUp, 10, 10);
+            Frames(1);
+        } else {
+            Frames(1, OfflineNetwork::kFullScreenTime);
+        }
+        std::vector<std::string> expected{"ShowFailed: the ad has not loaded", "Loaded", "Opened"};
+        if (!tap) expected.push_back("RewardEarned");
+        expected.push_back("Closed");
+        EXPECT_EQ(events_, expected) << (tap ? "closed by a tap" : "ran its full time");
+    }
+}
+
+TEST_F(AdsTest, FailingLoadsSettingRaisesLoadFailedAndShowsNothing) {
+    StartAds("ADS_FAIL_LOADS=1\n");
+    ads::Banner banner("unit-b", {}, ads::BannerPosition::Bottom);
+    Watch(banner);
+    banner.Load({});
+    Frames(1, OfflineNetwork::kLoadDelay);
+    EXPECT_EQ(events_,
+              std::vector<std::string>{"LoadFailed: loads fail by setting (ADS_FAIL_LOADS)"});
+    EXPECT_FALSE(banner.IsLoaded());
+    EXPECT_EQ(CountDrawn("Ads/banner"), 0);
+}
+
+TEST_F(AdsTest, PlaceholdersOffDrawNothingAndNeverPause) {
+    StartAds("ADS_PLACEHOLDERS=0\n");
+    ads::Banner banner("unit-b", {}, ads::BannerPosition::Bottom);
+    banner.Load({});
+    auto ad = LoadedInterstitial();
+    ad->Show();
+    EXPECT_EQ(events_, (std::vector<std::string>{"Opened", "Closed"}));
+    Frames(1);
+    EXPECT_TRUE(banner.IsLoaded());
+    EXPECT_FALSE(engine_->Paused());
+    EXPECT_EQ(CountDrawn("Ads/banner") + CountDrawn("Ads/interstitial"), 0);
+    EXPECT_FALSE(MarkDrawn());
+}
+
+TEST_F(AdsTest, DestroyingTwiceIsAcceptedAndDestroyingTheShownCardClosesIt) {
+    StartAds();
+    auto ad = LoadedInterstitial();
+    ad->Show();
+    Frames(1);
+    ad->Destroy();
+    ad->Destroy();
+    EXPECT_EQ(events_, (std::vector<std::string>{"Opened", "Closed"}));
+    Frames(1);
+    EXPECT_FALSE(engine_->Paused());
+    EXPECT_FALSE(ad->IsLoaded());
+    ad->Load({});
+    Frames(1, OfflineNetwork::kLoadDelay);
+    EXPECT_FALSE(ad->IsLoaded()) << "a destroyed ad stays destroyed";
+}
+
+TEST_F(AdsTest, EveryCallReachesTheListenerAsCallAndArguments) {
+    ads::Sdk& sdk = StartAds();
+    sdk.SetIosPauseDuringFullScreen(true);
+    sdk.SetGlobalSettings({ads::ChildDirected::Unspecified, {"SIMULATOR", "TEST_ID"}});
+    sdk.Initialise([](const ads::InitStatus&) {});
+    ads::Banner banner(
+        "unit-b", ads::BannerSize::Adaptive(ads::BannerSize::kFullWidth, sdk.ScreenOrientation()),
+        ads::BannerPosition::Bottom);
+    banner.Load({{"SIMULATOR", ""}, {""}, false});
+    ads::Rewarded rewarded("");
+    rewarded.IsLoaded();
+    rewarded.Show();
+    banner.Destroy();
+    banner.Destroy();
+    EXPECT_EQ(calls_,
+              (std::vector<std::string>{
+                  "SetIosPauseDuringFullScreen 1",
+                  "SetGlobalSettings childDirected=-1 testDevices=[\"SIMULATOR\",\"TEST_ID\"]",
+                  "Initialise",
+                  "CreateBanner #1 unit=\"unit-b\" size=adaptive:full:portrait position=bottom",
+                  "Load #1 testDevices=[\"SIMULATOR\",\"\"] keywords=[\"\"] childDirected=0",
+                  "CreateRewarded #2 unit=\"\"",
+                  "IsLoaded #2",
+                  "Show #2",
+                  "Destroy #1",
+                  "Destroy #1",
+              }));
+}
+
+TEST_F(AdsTest, HandlesFromAnEarlierAttachAnswerNothing) {
+    ads::Sdk& sdk = StartAds();
+    ads::Banner old("unit-b", {}, ads::BannerPosition::Bottom);
+    sdk.Attach(*engine_);
+    sdk.SetCallListener([this](const std::string& c) { calls_.push_back(c); });
+    calls_.clear();
+    old.Load({});
+    old.Destroy();
+    EXPECT_FALSE(old.IsLoaded());
+    ads::Banner fresh("unit-b", {}, ads::BannerPosition::Bottom);
+    EXPECT_EQ(fresh.Id(), 1) << "numbering starts again";
+    EXPECT_EQ(calls_, std::vector<std::string>{
+                          "CreateBanner #1 unit=\"unit-b\" size=full position=bottom"});
+}
+
+TEST_F(AdsTest, SettingsComeFromTheDataFolderWithTheEnvironmentWinning) {
+    ::setenv("AD_BANNER_ID", "env-banner", 1);
+    ::setenv("ADS_FAIL_LOADS", "maybe", 1);
+    ads::Sdk& sdk = StartAds(
+        "# deployment\n"
+        "AD_BANNER_ID = file-banner\n"
+        "TEST_ID=file-device\n"
+        "no equals sign\n"
+        "AD_COLOUR=red\n"
+        "ADS_PLACEHOLDERS=0\n");
+    const ads::Settings& s = sdk.GetSettings();
+    EXPECT_EQ(s.AD_BANNER_ID, "env-banner");
+    EXPECT_EQ(s.TEST_ID, "file-device");
+    EXPECT_EQ(s.AD_INTER_ID, ads::Settings::kPlaceholderInterstitialUnit);
+    EXPECT_EQ(s.AD_INTER_ID.size(), 38u);
+    EXPECT_EQ(std::string(ads::Settings::kPlaceholderBannerUnit).size(), 38u);
+    EXPECT_EQ(s.AD_REWARD_ID, "");
+    EXPECT_FALSE(s.placeholders);
+    EXPECT_FALSE(s.failLoads) << "a bad value keeps the default";
+    EXPECT_EQ(log_, (std::vector<std::string>{
+                        "[ads] ads.conf:4: expected KEY=VALUE, skipped",
+                        "[ads] ads.conf:5: unknown setting \"AD_COLOUR\", skipped",
+                        "[ads] ADS_FAIL_LOADS: expected 0 or 1, got \"maybe\"; keeping 0",
+                    }));
+}
+
+TEST_F(AdsTest, DefaultsWithoutASettingsFile) {
+    Start("Game");
+    ads::Sdk::Instance().Attach(*engine_);
+    const ads::Settings& s = ads::Sdk::Instance().GetSettings();
+    EXPECT_EQ(s.AD_BANNER_ID, ads::Settings::kPlaceholderBannerUnit);
+    EXPECT_EQ(s.TEST_ID, "");
+    EXPECT_TRUE(s.placeholders);
+    EXPECT_FALSE(s.failLoads);
+    EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
+}  // namespace hf::test
