@@ -102,6 +102,7 @@ void Engine::SwitchSceneIfRequested() {
     for (const auto& l : sceneListeners_) l(name);
     SceneBuilder builder(*scene_, desc.file);
     for (const ObjectDesc& root : desc.roots) builder.Build(root, nullptr);
+    LayoutCanvases();  // the new scene's UI has its screen positions from the start
     builder.BindAndCreate();
 }
 

@@ -207,7 +207,7 @@ TEST_F(ScriptRunnerTest, PrintsLogSceneDumpAndPrefLinesInOrder) {
     ASSERT_EQ(
         Run("RunnerOrder",
             "screen 1080 1920\nframe\npref Runs\npref Best\npref Missing\nkey escape\r\n"
-            "frame\nscene\nframe\ndump Thing\ndump Thing/B\ndump Canvas/Label\ndump Nowhere\n"),
+            "frame\nscene\ndump Thing\ndump Thing/B\ndump Canvas/Label\ndump Nowhere\n"),
         0)
         << err_.str();
     std::vector<std::string> expected = {
