@@ -41,15 +41,29 @@ Vec3 ScreenToWorldPoint(const Object& camera, ScreenSize screen, Vec3 screenPoin
     return camera.WorldPosition() + camera.WorldRotation().Rotate(local);
 }
 
+CameraView::CameraView(const Object& camera, ScreenSize screen)
+    : position_(camera.WorldPosition()),
+      inverseRotation_(camera.WorldRotation().Inverse()),
+      camera_(CameraOf(camera)),
+      screen_(screen) {}
+
 // A point in the camera's own plane (depth 0) of a perspective camera maps to the screen centre.
-Vec3 WorldToScreenPoint(const Object& camera, ScreenSize screen, Vec3 world) {
-    Vec3 local = camera.WorldRotation().Inverse().Rotate(world - camera.WorldPosition());
-    const Camera& cam = CameraOf(camera);
-    Vec2 half = HalfExtents(cam, screen, local.z);
+Vec3 CameraView::WorldToScreen(Vec3 world) const {
+    Vec3 local = inverseRotation_.Rotate(world - position_);
+    Vec2 half = HalfExtents(camera_, screen_, local.z);
     Vec2 v{0, 0};
     if (half.x != 0 && half.y != 0) v = {local.x / half.x, local.y / half.y};
-    return {(v.x + 1.0f) * 0.5f * static_cast<float>(screen.width),
-            (v.y + 1.0f) * 0.5f * static_cast<float>(screen.height), local.z};
+    return {(v.x + 1.0f) * 0.5f * static_cast<float>(screen_.width),
+            (v.y + 1.0f) * 0.5f * static_cast<float>(screen_.height), local.z};
+}
+
+float CameraView::PixelsPerUnit(float depth) const {
+    float halfHeight = HalfExtents(camera_, screen_, depth).y;
+    return halfHeight > 0 ? static_cast<float>(screen_.height) / (2 * halfHeight) : 0;
+}
+
+Vec3 WorldToScreenPoint(const Object& camera, ScreenSize screen, Vec3 world) {
+    return CameraView(camera, screen).WorldToScreen(world);
 }
 
 // The ray starts on the near plane; an orthographic camera's rays are all parallel.

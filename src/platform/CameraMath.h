@@ -13,6 +13,22 @@ struct ScreenSize {
     int width = 0, height = 0;
 };
 
+// A camera with its transform taken once, for projecting many points a frame.
+class CameraView {
+public:
+    CameraView(const Object& camera, ScreenSize screen);
+    // Screen point (x, y) of a world point, and its depth along the view axis in z.
+    Vec3 WorldToScreen(Vec3 world) const;
+    // Screen pixels per world unit at `depth` along the view axis.
+    float PixelsPerUnit(float depth) const;
+
+private:
+    Vec3 position_;
+    Quat inverseRotation_;
+    const Camera& camera_;
+    ScreenSize screen_;
+};
+
 // World point seen at screen point (x, y) at distance `depth` along the view axis.
 Vec3 ScreenToWorldPoint(const Object& camera, ScreenSize screen, Vec3 screenPointAndDepth);
 // Screen point (x, y) of a world point, and its depth along the view axis in z.

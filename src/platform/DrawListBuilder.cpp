@@ -9,23 +9,9 @@ namespace hf {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-Vec2 ToScreen(const Object& camera, ScreenSize screen, Vec3 world) {
-    Vec3 s = WorldToScreenPoint(camera, screen, world);
+Vec2 ToScreen(const CameraView& view, Vec3 world) {
+    Vec3 s = view.WorldToScreen(world);
     return {s.x, s.y};
-}
-
-float ViewDepth(const Object& camera, Vec3 world) {
-    Vec3 forward = camera.WorldRotation().Rotate({0, 0, 1});
-    return Dot(world - camera.WorldPosition(), forward);
-}
-
-// Screen pixels per world unit at `depth` along the camera's view.
-float PixelsPerUnit(const Camera& c, ScreenSize screen, float depth) {
-    if (c.orthographic) return screen.height / (2 * c.orthographicSize);
-    float halfHeight = depth * std::tan(c.fieldOfView * 0.5f * kDegToRad);
-    return halfHeight > 0 ? screen.height / (2 * halfHeight) : 0;
 }
 
 void AddQuad(DrawList& list, const class Sprite* sprite, Color color, const Vec2 (&c)[4]) {
@@ -80,18 +66,21 @@ void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& lis
     DrawItem& clear = list.Add(DrawItem::Kind::Clear);
     clear.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     clear.color = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_[0]->GetCamera()->background;
-    for (const Object* camera : cameras_) DrawCamera(*camera, screen, list);
-    for (const Object* canvas : canvases_) DrawCanvasTree(*canvas, true, list);
+    for (const Object* camera : cameras_)
+        DrawCamera(*camera, screen, list);
+    for (const Object* canvas : canvases_)
+        DrawCanvasTree(*canvas, true, list);
 }
 
 void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawList& list) {
     const Camera& c = *camera.GetCamera();
+    CameraView view(camera, screen);
     sorted_.clear();
     int sequence = 0;
     for (const Object* o : active_) {
         bool drawable = o->Sprite() || o->GetText3D() || o->Line();
         if (!drawable || !(c.cullingMask & (1u << o->Layer())) || o->EnclosingCanvas()) continue;
-        float depth = ViewDepth(camera, o->WorldPosition());
+        float depth = view.WorldToScreen(o->WorldPosition()).z;
         if (!o->Line() && (depth < c.nearClip || depth > c.farClip)) continue;
         int order = o->Sprite() ? o->Sprite()->order : 0;
         sorted_.push_back({depth, order, sequence++, o});
@@ -101,31 +90,31 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    for (const Sorted& s : sorted_) DrawWorldObject(*s.object, camera, screen, list);
+    for (const Sorted& s : sorted_)
+        DrawWorldObject(*s.object, view, s.depth, list);
 }
 
-void DrawListBuilder::DrawWorldObject(const Object& o, const Object& camera, ScreenSize screen,
+void DrawListBuilder::DrawWorldObject(const Object& o, const CameraView& view, float depth,
                                       DrawList& list) {
     if (const SpriteRenderer* r = o.Sprite(); r && r->sprite) {
         Vec2 half{r->sprite->Size().x * 0.5f, r->sprite->Size().y * 0.5f};
-        const Vec3 local[4] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0},
-                               {-half.x, half.y, 0}};
+        const Vec3 local[4] = {
+            {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
         Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = ToScreen(camera, screen, o.TransformPoint(local[i]));
+        for (int i = 0; i < 4; ++i)
+            corners[i] = ToScreen(view, o.TransformPoint(local[i]));
         AddQuad(list, r->sprite, r->color, corners);
     }
     if (const Text3D* t = o.GetText3D()) {
-        Vec3 p = o.WorldPosition();
-        float ppu = PixelsPerUnit(*camera.GetCamera(), screen, ViewDepth(camera, p));
-        AddText(list, t->text, ToScreen(camera, screen, p), t->size * o.WorldScale().y * ppu,
-                t->color, t->align);
+        float pixels = t->size * o.WorldScale().y * view.PixelsPerUnit(depth);
+        AddText(list, t->text, ToScreen(view, o.WorldPosition()), pixels, t->color, t->align);
     }
     if (const LineRenderer* line = o.Line(); line && line->PointCount() >= 2) {
         DrawItem& item = list.Add(DrawItem::Kind::Line);
         item.color = line->color;
-        for (const Vec3& p : line->points) item.points.push_back(ToScreen(camera, screen, p));
-        float depth = ViewDepth(camera, line->points[0]);
-        item.width = line->width * PixelsPerUnit(*camera.GetCamera(), screen, depth);
+        for (const Vec3& p : line->points)
+            item.points.push_back(ToScreen(view, p));
+        item.width = line->width * view.PixelsPerUnit(view.WorldToScreen(line->points[0]).z);
     }
 }
 
@@ -134,8 +123,8 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
     if (o.GetRect()) {
         Rect r = ScreenRectOf(o);
         if (const UiImage* image = o.Image()) {
-            const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
-                                     {r.x, r.y + r.h}};
+            const Vec2 corners[4] = {
+                {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
             AddQuad(list, image->sprite, image->color, corners);
         }
         if (const UiText* text = o.GetText()) {
@@ -146,7 +135,8 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
                     text->color, text->align);
         }
     }
-    for (int i = 0; i < o.ChildCount(); ++i) DrawCanvasTree(*o.Child(i), false, list);
+    for (int i = 0; i < o.ChildCount(); ++i)
+        DrawCanvasTree(*o.Child(i), false, list);
 }
 
 static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
@@ -154,13 +144,15 @@ static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
     if (o.Button() && o.Button()->interactable && o.GetRect() &&
         DrawListBuilder::ScreenRectOf(o).Contains(point))
         hit = &o;
-    for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, hit);
+    for (int i = 0; i < o.ChildCount(); ++i)
+        FindButton(*o.Child(i), false, point, hit);
 }
 
 Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point) {
     Collect(scene);
     Object* hit = nullptr;
-    for (const Object* canvas : canvases_) FindButton(const_cast<Object&>(*canvas), true, point, hit);
+    for (const Object* canvas : canvases_)
+        FindButton(const_cast<Object&>(*canvas), true, point, hit);
     return hit;
 }
 

@@ -29,7 +29,7 @@ private:
     };
     void Collect(const Scene& scene);
     void DrawCamera(const Object& camera, ScreenSize screen, DrawList& list);
-    void DrawWorldObject(const Object& o, const Object& camera, ScreenSize screen, DrawList& list);
+    void DrawWorldObject(const Object& o, const CameraView& view, float depth, DrawList& list);
     void DrawCanvasTree(const Object& o, bool isRoot, DrawList& list);
 
     std::vector<Object*> active_;

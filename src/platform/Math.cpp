@@ -35,6 +35,7 @@ Quat Quat::operator*(const Quat& o) const {
 
 Vec3 Quat::Rotate(const Vec3& v) const {
     // v' = v + 2w(u x v) + 2u x (u x v), with u the vector part.
+    if (x == 0 && y == 0 && z == 0) return v;  // most objects are not turned
     Vec3 u{x, y, z};
     auto cross = [](const Vec3& a, const Vec3& b) {
         return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
