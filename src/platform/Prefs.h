@@ -7,10 +7,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <set>
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/PrefsFile.h"
 
 namespace hf {
 
@@ -25,12 +26,37 @@ public:
     void SetFloat(const std::string& key, float value);
 
     const std::filesystem::path& StorePath() const { return storePath_; }
+    // The previous generation of the store, loaded when the store is damaged or missing.
+    const std::filesystem::path& BackupPath() const { return backupPath_; }
 
 private:
-    std::filesystem::path dir_, storePath_;
+    enum class FileState { kMissing, kGood, kDamaged };
+    struct StoreFile {
+        FileState state = FileState::kMissing;
+        PrefsValues values;
+        std::string why;
+    };
+
+    void RemoveStaleTemporaryFiles();
+    void Load();
+    StoreFile ReadStoreFile(const std::filesystem::path& path);
+    std::string SetAside(const std::filesystem::path& path, const std::string& why,
+                         std::set<std::string>& taken);
+    std::filesystem::path DamagedName(const std::filesystem::path& path,
+                                      std::set<std::string>& taken);
+
+    void Save();
+    std::string WriteStore(const std::string& text);
+    std::string WriteTemporaryFile(const std::string& text);
+    void KeepBackup();
+    std::string SyncFolder();
+
+    std::filesystem::path dir_, storePath_, backupPath_, tempPath_, backupTempPath_;
     FileSystem& fs_;
-    std::map<std::string, int> ints_;
-    std::map<std::string, float> floats_;
+    PrefsValues values_;
+    bool saveAllowed_ = true;    // false without a folder, or while a damaged store stays in place
+    bool saveReported_ = false;  // a failed save was logged; quiet until one succeeds
+    bool backupReported_ = false;
 };
 
 }  // namespace hf

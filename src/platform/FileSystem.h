@@ -1,0 +1,41 @@
+// The handful of POSIX file calls that a crash-safe write needs, behind one
+// seam so that tests can make any single call fail. Every call returns what
+// POSIX returns: -1 with errno set on failure.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hf {
+
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~FileSystem() = default;
+
+    // Opens `path` for writing, created (mode 0644) or truncated; a file descriptor.
+    virtual int CreateFile(const Path& path) = 0;
+    virtual long Write(int fd, const char* data, std::size_t size) = 0;
+    virtual int Fsync(int fd) = 0;
+    virtual int Close(int fd) = 0;
+    virtual int Rename(const Path& from, const Path& to) = 0;
+    virtual int Link(const Path& existing, const Path& newPath) = 0;
+    virtual int Unlink(const Path& path) = 0;
+    // A descriptor of the folder itself, so that Fsync makes its entries durable.
+    virtual int OpenFolder(const Path& path) = 0;
+    virtual int ReadFile(const Path& path, std::string& contents) = 0;
+    virtual int ListFolder(const Path& path, std::vector<std::string>& names) = 0;
+    // Creates the folder and any missing parents; 0 when it already exists.
+    virtual int MakeFolders(const Path& path) = 0;
+
+    // Writes all of `data` through Write, going on after short writes and EINTR.
+    int WriteAll(int fd, std::string_view data);
+
+    static FileSystem& Real();
+};
+
+}  // namespace hf

@@ -1,0 +1,225 @@
+// The preferences store file, prefs.txt in the data folder: printable ASCII
+// text, one entry a line, "\n" line ends, sorted by key, ints before floats:
+//
+//     hexfill-prefs 1
+//     int RecordAllCount 3
+//     int RunMaxLevel_0 6
+//     float RecordTime_0_5 42.3
+//     crc32 02d76268
+//
+// The first line names the format and its version. An entry is "int KEY VALUE"
+// or "float KEY VALUE"; an int and a float may share a key. In KEY, a backslash
+// is written "\\" and every byte that is not printable ASCII, or is a space, as
+// "\xHH". An int is decimal; a float is the shortest decimal that reads back
+// as the same float ("inf", "-inf" and "nan" included). The last line holds the
+// CRC-32 (as in zip and PNG), 8 lowercase hex digits, of every byte before it.
+//
+// Next to it: prefs.txt.bak, the previous generation (a hard link kept at each
+// save), loaded when prefs.txt is missing or damaged; prefs.txt.tmp and
+// prefs.txt.bak.tmp, half-made files of a save, removed at start; and
+// NAME.damaged-YYYYMMDD-HHMMSS-N, a damaged file moved aside, never read again.
+#include "platform/Prefs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/Error.h"
+
+namespace hf {
+
+namespace {
+
+// "step: reason" for the call that just failed.
+std::string Failed(const std::string& step) {
+    return step + ": " + std::strerror(errno);
+}
+
+std::string FileName(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+}  // namespace
+
+Prefs::Prefs(std::filesystem::path dir, FileSystem& fs)
+    : dir_(std::move(dir)),
+      storePath_(dir_ / "prefs.txt"),
+      backupPath_(dir_ / "prefs.txt.bak"),
+      tempPath_(dir_ / "prefs.txt.tmp"),
+      backupTempPath_(dir_ / "prefs.txt.bak.tmp"),
+      fs_(fs) {
+    if (fs_.MakeFolders(dir_) != 0) {
+        HF_WARN("prefs", "cannot create " + dir_.string() + " (" + std::strerror(errno) +
+                             "); preferences are kept in memory only");
+        saveAllowed_ = false;
+        return;
+    }
+    RemoveStaleTemporaryFiles();
+    Load();
+}
+
+int Prefs::GetInt(const std::string& key) const {
+    auto found = values_.ints.find(key);
+    return found == values_.ints.end() ? 0 : found->second;
+}
+
+float Prefs::GetFloat(const std::string& key) const {
+    auto found = values_.floats.find(key);
+    return found == values_.floats.end() ? 0.0f : found->second;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    values_.ints[key] = value;
+    Save();
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    values_.floats[key] = value;
+    Save();
+}
+
+// Left behind only by a save that was cut off; the store itself is whole.
+void Prefs::RemoveStaleTemporaryFiles() {
+    fs_.Unlink(tempPath_);
+    fs_.Unlink(backupTempPath_);
+}
+
+void Prefs::Load() {
+    StoreFile store = ReadStoreFile(storePath_);
+    if (store.state == FileState::kGood) {
+        values_ = std::move(store.values);
+        return;
+    }
+    StoreFile backup = ReadStoreFile(backupPath_);
+    if (store.state == FileState::kMissing && backup.state == FileState::kMissing) return;
+
+    std::vector<std::string> names;
+    fs_.ListFolder(dir_, names);  // only to pick unused names for damaged files
+    std::set<std::string> taken(names.begin(), names.end());
+    std::string report = storePath_.string();
+    if (store.state == FileState::kDamaged)
+        report += SetAside(storePath_, store.why, taken);
+    else
+        report += " is missing";
+    if (backup.state == FileState::kGood) {
+        values_ = std::move(backup.values);
+        report += "; carrying on from the backup " + FileName(backupPath_);
+    } else {
+        if (backup.state == FileState::kDamaged)
+            report +=
+                "; the backup " + FileName(backupPath_) + SetAside(backupPath_, backup.why, taken);
+        report += "; starting with empty preferences";
+    }
+    HF_WARN("prefs", report);
+}
+
+Prefs::StoreFile Prefs::ReadStoreFile(const std::filesystem::path& path) {
+    StoreFile file;
+    std::string text;
+    if (fs_.ReadFile(path, text) != 0) {
+        if (errno == ENOENT) return file;
+        file.state = FileState::kDamaged;
+        file.why = "unreadable: " + std::string(std::strerror(errno));
+        return file;
+    }
+    std::optional<PrefsValues> values = DecodePrefs(text, file.why);
+    file.state = values ? FileState::kGood : FileState::kDamaged;
+    if (values) file.values = std::move(*values);
+    return file;
+}
+
+// Moves a damaged file out of the way so that no save replaces it; says what was done.
+std::string Prefs::SetAside(const std::filesystem::path& path, const std::string& why,
+                            std::set<std::string>& taken) {
+    std::string said = " is damaged (" + why + ")";
+    std::filesystem::path aside = DamagedName(path, taken);
+    if (fs_.Rename(path, aside) == 0) return said + ", moved aside to " + FileName(aside);
+    saveAllowed_ = false;
+    return said + " and cannot be moved aside (" + std::strerror(errno) +
+           "), so nothing will be saved";
+}
+
+std::filesystem::path Prefs::DamagedName(const std::filesystem::path& path,
+                                         std::set<std::string>& taken) {
+    std::string stem = FileName(path) + ".damaged-" + TimeStamp() + "-";
+    int n = 0;
+    while (taken.count(stem + std::to_string(n)))
+        ++n;
+    std::string name = stem + std::to_string(n);
+    taken.insert(name);
+    return dir_ / name;
+}
+
+void Prefs::Save() {
+    if (!saveAllowed_) return;
+    std::string failure = WriteStore(EncodePrefs(values_));
+    if (failure.empty()) {
+        saveReported_ = false;
+        return;
+    }
+    if (!saveReported_)
+        HF_WARN("prefs", "cannot save " + storePath_.string() + " (" + failure +
+                             "); preferences are kept in memory only");
+    saveReported_ = true;
+}
+
+// Empty when the new store is on disk; otherwise the step that failed. Before
+// the rename the old store is untouched; after it the new one is whole.
+std::string Prefs::WriteStore(const std::string& text) {
+    std::string failure = WriteTemporaryFile(text);
+    if (failure.empty()) {
+        KeepBackup();
+        if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder();
+        failure = Failed("rename over " + FileName(storePath_));
+    }
+    fs_.Unlink(tempPath_);
+    return failure;
+}
+
+std::string Prefs::WriteTemporaryFile(const std::string& text) {
+    int fd = fs_.CreateFile(tempPath_);
+    if (fd < 0) return Failed("create " + FileName(tempPath_));
+    std::string failure;
+    if (fs_.WriteAll(fd, text) != 0)
+        failure = Failed("write " + FileName(tempPath_));
+    else if (fs_.Fsync(fd) != 0)
+        failure = Failed("fsync " + FileName(tempPath_));
+    if (fs_.Close(fd) != 0 && failure.empty()) failure = Failed("close " + FileName(tempPath_));
+    return failure;
+}
+
+// The store about to be replaced becomes the backup: a second name for the same
+// file, so nothing is copied. A failure here costs the backup, not the save.
+void Prefs::KeepBackup() {
+    fs_.Unlink(backupTempPath_);
+    std::string failure;
+    if (fs_.Link(storePath_, backupTempPath_) != 0) {
+        if (errno == ENOENT) return;  // no store yet, or it was set aside: keep the old backup
+        failure = Failed("link");
+    } else if (fs_.Rename(backupTempPath_, backupPath_) != 0) {
+        failure = Failed("rename");
+        fs_.Unlink(backupTempPath_);
+    }
+    if (failure.empty() || backupReported_) return;
+    HF_WARN("prefs", "cannot keep the backup " + backupPath_.string() + " (" + failure + ")");
+    backupReported_ = true;
+}
+
+std::string Prefs::SyncFolder() {
+    int fd = fs_.OpenFolder(dir_);
+    if (fd < 0) return Failed("open folder " + dir_.string());
+    std::string failure = fs_.Fsync(fd) == 0 ? "" : Failed("fsync folder " + dir_.string());
+    fs_.Close(fd);  // a read-only descriptor: closing it cannot lose data
+    return failure;
+}
+
+}  // namespace hf

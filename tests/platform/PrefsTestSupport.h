@@ -1,0 +1,146 @@
+// Helpers shared by the preferences store tests: a scratch folder, a log
+// catcher and a file system that fails one chosen call.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+namespace hf::testing {
+
+namespace fs = std::filesystem;
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "hexfill-prefs-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+// Catches the engine's log lines while it lives.
+class LogCatcher {
+public:
+    LogCatcher() : previous_(Log::Current()) {
+        log_.SetEchoToStderr(false);
+        log_.AddListener([this](const std::string& line) { lines_.push_back(line); });
+        Log::SetCurrent(&log_);
+    }
+    ~LogCatcher() { Log::SetCurrent(previous_); }
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    std::string All() const {
+        std::string all;
+        for (const auto& line : lines_)
+            all += line + "\n";
+        return all;
+    }
+
+private:
+    Log log_;
+    Log* previous_;
+    std::vector<std::string> lines_;
+};
+
+inline std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteWhole(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The real file system, except that call number `failAt` (counted from 1
+// since the last Arm) fails with `error`, every call named in FailEvery fails,
+// and writes go at most `chunk` bytes at a time.
+class FaultyFileSystem final : public FileSystem {
+public:
+    void Arm(int failAt, int error = EIO) {
+        calls_.clear();
+        failAt_ = failAt;
+        error_ = error;
+    }
+    void FailEvery(const std::string& call, int error) {
+        failEvery_ = call;
+        error_ = error;
+    }
+    void SetWriteChunk(std::size_t chunk) { chunk_ = chunk; }
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    int CreateFile(const Path& p) override { return Fails("create") ? -1 : real_.CreateFile(p); }
+    long Write(int fd, const char* data, std::size_t size) override {
+        return Fails("write") ? -1 : real_.Write(fd, data, std::min(size, chunk_));
+    }
+    int Fsync(int fd) override { return Fails("fsync") ? -1 : real_.Fsync(fd); }
+    int Close(int fd) override {
+        int result = real_.Close(fd);  // the descriptor is gone even when close fails
+        return Fails("close") ? -1 : result;
+    }
+    int Rename(const Path& from, const Path& to) override {
+        return Fails("rename") ? -1 : real_.Rename(from, to);
+    }
+    int Link(const Path& from, const Path& to) override {
+        return Fails("link") ? -1 : real_.Link(from, to);
+    }
+    int Unlink(const Path& p) override { return Fails("unlink") ? -1 : real_.Unlink(p); }
+    int OpenFolder(const Path& p) override {
+        return Fails("open folder") ? -1 : real_.OpenFolder(p);
+    }
+    int ReadFile(const Path& p, std::string& text) override {
+        return Fails("read") ? -1 : real_.ReadFile(p, text);
+    }
+    int ListFolder(const Path& p, std::vector<std::string>& names) override {
+        return Fails("list") ? -1 : real_.ListFolder(p, names);
+    }
+    int MakeFolders(const Path& p) override { return Fails("mkdir") ? -1 : real_.MakeFolders(p); }
+
+private:
+    bool Fails(const char* name) {
+        calls_.push_back(name);
+        bool fails = static_cast<int>(calls_.size()) == failAt_ || name == failEvery_;
+        if (fails) errno = error_;
+        return fails;
+    }
+
+    FileSystem& real_ = FileSystem::Real();
+    std::vector<std::string> calls_;
+    int failAt_ = 0;
+    int error_ = EIO;
+    std::string failEvery_;
+    std::size_t chunk_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace hf::testing
