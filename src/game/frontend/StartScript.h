@@ -1,0 +1,87 @@
+// The boot controller: settles the display language, starts the advertising
+// SDK, opens "Menu" after the boot delay and, for the rest of the process,
+// turns the scenes' advertising requests into SDK calls. Its object survives
+// every scene switch, so there is one instance for the life of the process.
+// One class, split by concern: boot in game/frontend/StartScript.cpp, the
+// advertising operations and step machine in game/ads/StartScriptAds.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ads/Ads.h"
+
+namespace game {
+
+class StartScript : public hf::Behaviour {
+public:
+    // An event: parameterless listeners, called in order.
+    using AdEvent = std::vector<std::function<void()>>;
+
+    // Navigation state, process-wide: set once at process start, never reset.
+    inline static std::string Langauge;
+    inline static bool InterstitialShowFlag = false;
+    inline static bool InterstitialReloadFlag = false;
+    inline static bool BannerViewReloadFlag = false;
+    inline static bool BannerViewCloseFlag = false;
+
+    // Advertising settings, taken from the SDK's settings before the first frame.
+    inline static std::string AD_BANNER_ID;
+    inline static std::string AD_INTER_ID;
+    inline static std::string AD_REWARD_ID;
+    inline static std::string TEST_ID;
+
+    static constexpr float kBootDelay = 0.75f;
+    static constexpr float kAdWait = 0.1f;
+
+    float StartTime = kBootDelay;
+    float StepTime = 0;
+    int StepCount = 0;
+
+    // Destroying an ad does not clear its handle.
+    std::unique_ptr<hf::ads::Banner> bannerView;
+    std::unique_ptr<hf::ads::Interstitial> interstitialAd;
+    std::unique_ptr<hf::ads::Rewarded> rewardedAd;
+
+    AdEvent OnAdLoadedEvent;
+    AdEvent OnAdFailedToLoadEvent;
+    AdEvent OnAdOpeningEvent;
+    AdEvent OnAdFailedToShowEvent;
+    AdEvent OnUserEarnedRewardEvent;
+    AdEvent OnAdClosedEvent;
+    AdEvent OnAdLeavingApplicationEvent;
+
+    void Created() override;
+    void Start() override;
+    void Update() override;
+    void RegisterHandlers(hf::HandlerTable& table) override;
+
+    // "Chinese" for either Chinese, otherwise the system language's own name.
+    static std::string DisplayLanguage(const std::string& systemLanguage);
+
+    // Advertising operations (main thread).
+    void RequestBannerAd();
+    void RequestAndLoadInterstitialAd();
+    void ShowInterstitialAd();
+    void RequestAndLoadRewardedAd();
+    void ShowRewardedAd();
+    void DestroyBannerAd();
+    void DestroyInterstitialAd();
+    hf::ads::LoadRequest CreateAdRequest() const;
+    // The SDK's initialisation completion; may run on another thread.
+    void HandleInitCompleteAction(const hf::ads::InitStatus& status);
+
+private:
+    void StepBootCountdown();
+    void TakeAdSettings();
+    void SetUpAds();
+    void StepAds();
+    void TakeUpAdRequest();
+    void RunAdStep();
+    void Forward(hf::ads::Ad& ad, hf::ads::Event event, AdEvent StartScript::*target);
+};
+
+}  // namespace game
