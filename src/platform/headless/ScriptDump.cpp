@@ -28,7 +28,12 @@ void AppendString(std::string& out, std::string_view s) {
 }
 
 void AppendVector(std::string& out, Vec3 v) {
-    out += "[" + FormatFloat(v.x) + "," + FormatFloat(v.y) + "," + FormatFloat(v.z) + "]";
+    const float parts[3] = {v.x, v.y, v.z};
+    for (int i = 0; i < 3; ++i) {
+        out += i == 0 ? '[' : ',';
+        out += FormatFloat(parts[i]);
+    }
+    out += ']';
 }
 
 void AppendStringOrNull(std::string& out, const std::string* s) {

@@ -77,7 +77,9 @@ std::vector<std::string_view> Tokenise(std::string_view line) {
 }
 
 std::string Quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(s);
+    return quoted + '\'';
 }
 
 template <class T>
