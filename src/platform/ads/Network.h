@@ -13,7 +13,7 @@
 namespace hf {
 class Engine;
 class Input;
-struct DrawList;
+class DrawList;
 }  // namespace hf
 
 namespace hf::ads {

@@ -11,6 +11,7 @@
 
 #include "platform/CameraMath.h"
 #include "platform/Error.h"
+#include "platform/ads/Sdk.h"
 #include "platform/headless/ScriptDump.h"
 
 namespace hf {
@@ -42,7 +43,9 @@ private:
 
 ScriptRunner::ScriptRunner(Options options) : options_(std::move(options)) {}
 
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::~ScriptRunner() {
+    if (engine_) ads::Sdk::Instance().Detach();
+}
 
 void ScriptRunner::AddCommand(std::string name, int minArgs, int maxArgs, Command fn) {
     if (IsBuiltInScriptCommand(name)) HF_FATAL("runner command '" + name + "' is built in");
@@ -168,6 +171,8 @@ void ScriptRunner::StartEngine() {
     engine_->GetLog().AddListener([this](const std::string& line) { Print("log: " + line); });
     engine_->AddSceneListener([this](const std::string& name) { Print("scene: " + name); });
     engine_->Rng().Seed(seed_);  // exactly this seed: the config reads 0 as "from the clock"
+    ads::Sdk::Instance().Attach(*engine_);
+    ads::Sdk::Instance().SetCallListener([this](const std::string& call) { Print("ads: " + call); });
     engine_->Boot();
 }
 
