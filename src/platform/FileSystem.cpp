@@ -45,27 +45,27 @@ public:
     int OpenFolder(const Path& path) override {
         return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    int ReadFile(const Path& path, std::string& contents) override;
+    int ReadFile(const Path& path, std::string& contents, std::size_t limit) override;
     int ListFolder(const Path& path, std::vector<std::string>& names) override;
     int MakeFolders(const Path& path) override;
 };
 
-int RealFileSystem::ReadFile(const Path& path, std::string& contents) {
+int RealFileSystem::ReadFile(const Path& path, std::string& contents, std::size_t limit) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
     contents.clear();
     char buffer[8192];
-    for (;;) {
-        long got = ::read(fd, buffer, sizeof buffer);
+    long got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            int error = errno;
-            ::close(fd);
-            errno = error;
-            return got < 0 ? -1 : 0;
-        }
+        if (got < 0 || contents.size() + static_cast<std::size_t>(got) > limit) break;
         contents.append(buffer, static_cast<std::size_t>(got));
     }
+    int error = got < 0 ? errno : EFBIG;
+    ::close(fd);
+    if (got == 0) return 0;
+    errno = error;
+    return -1;
 }
 
 int RealFileSystem::ListFolder(const Path& path, std::vector<std::string>& names) {

@@ -27,7 +27,8 @@ public:
     virtual int Unlink(const Path& path) = 0;
     // A descriptor of the folder itself, so that Fsync makes its entries durable.
     virtual int OpenFolder(const Path& path) = 0;
-    virtual int ReadFile(const Path& path, std::string& contents) = 0;
+    // Fails with EFBIG for a file longer than `limit` bytes.
+    virtual int ReadFile(const Path& path, std::string& contents, std::size_t limit) = 0;
     virtual int ListFolder(const Path& path, std::vector<std::string>& names) = 0;
     // Creates the folder and any missing parents; 0 when it already exists.
     virtual int MakeFolders(const Path& path) = 0;

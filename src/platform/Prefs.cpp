@@ -30,6 +30,9 @@ namespace hf {
 
 namespace {
 
+// Far above any real store (a full game's records take about 20 KB).
+constexpr std::size_t kLargestStore = 16 << 20;
+
 // "step: reason" for the call that just failed.
 std::string Failed(const std::string& step) {
     return step + ": " + std::strerror(errno);
@@ -101,7 +104,11 @@ void Prefs::Load() {
     }
     StoreFile backup = ReadStoreFile(backupPath_);
     if (store.state == FileState::kMissing && backup.state == FileState::kMissing) return;
+    HF_WARN("prefs", Recover(store, backup));
+}
 
+// Sets damaged files aside and carries on from the backup when it is good; says what was done.
+std::string Prefs::Recover(const StoreFile& store, StoreFile& backup) {
     std::vector<std::string> names;
     fs_.ListFolder(dir_, names);  // only to pick unused names for damaged files
     std::set<std::string> taken(names.begin(), names.end());
@@ -112,20 +119,18 @@ void Prefs::Load() {
         report += " is missing";
     if (backup.state == FileState::kGood) {
         values_ = std::move(backup.values);
-        report += "; carrying on from the backup " + FileName(backupPath_);
-    } else {
-        if (backup.state == FileState::kDamaged)
-            report +=
-                "; the backup " + FileName(backupPath_) + SetAside(backupPath_, backup.why, taken);
-        report += "; starting with empty preferences";
+        return report + "; carrying on from the backup " + FileName(backupPath_);
     }
-    HF_WARN("prefs", report);
+    if (backup.state == FileState::kDamaged)
+        report +=
+            "; the backup " + FileName(backupPath_) + SetAside(backupPath_, backup.why, taken);
+    return report + "; starting with empty preferences";
 }
 
 Prefs::StoreFile Prefs::ReadStoreFile(const std::filesystem::path& path) {
     StoreFile file;
     std::string text;
-    if (fs_.ReadFile(path, text) != 0) {
+    if (fs_.ReadFile(path, text, kLargestStore) != 0) {
         if (errno == ENOENT) return file;
         file.state = FileState::kDamaged;
         file.why = "unreadable: " + std::string(std::strerror(errno));

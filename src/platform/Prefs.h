@@ -39,6 +39,7 @@ private:
 
     void RemoveStaleTemporaryFiles();
     void Load();
+    std::string Recover(const StoreFile& store, StoreFile& backup);
     StoreFile ReadStoreFile(const std::filesystem::path& path);
     std::string SetAside(const std::filesystem::path& path, const std::string& why,
                          std::set<std::string>& taken);

@@ -126,10 +126,11 @@ std::string WithVersion2(std::string text) {
 const Damage kDamages[] = {
     {"truncated", [](std::string t) { return t.substr(0, t.size() / 2); }, "no checksum line"},
     {"last byte lost", [](std::string t) { return t.substr(0, t.size() - 1); }, "no checksum line"},
-    {"flipped byte", [](std::string t) { return t.replace(t.find('2'), 1, "3"); }, "checksum"},
+    {"flipped byte", [](std::string t) { return t.replace(t.find('2'), 1, 1, '3'); }, "checksum"},
     {"wrong version", WithVersion2, "unsupported version \"2\""},
     {"garbage", [](std::string) { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); }, "not a"},
     {"empty", [](std::string) { return std::string(); }, "empty"},
+    {"huge", [](std::string t) { return t + std::string(17 << 20, '\n'); }, "too large"},
 };
 
 class PrefsDamageTest : public ::testing::TestWithParam<Damage> {};

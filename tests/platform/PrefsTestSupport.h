@@ -119,8 +119,8 @@ public:
     int OpenFolder(const Path& p) override {
         return Fails("open folder") ? -1 : real_.OpenFolder(p);
     }
-    int ReadFile(const Path& p, std::string& text) override {
-        return Fails("read") ? -1 : real_.ReadFile(p, text);
+    int ReadFile(const Path& p, std::string& text, std::size_t limit) override {
+        return Fails("read") ? -1 : real_.ReadFile(p, text, limit);
     }
     int ListFolder(const Path& p, std::vector<std::string>& names) override {
         return Fails("list") ? -1 : real_.ListFolder(p, names);
