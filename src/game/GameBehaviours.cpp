@@ -1,5 +1,10 @@
 #include "game/GameBehaviours.h"
 
+#include "game/effects/DrawLineProc.h"
+#include "game/effects/FinalLightRotate.h"
+#include "game/effects/MoonToMove.h"
+#include "game/frontend/LevelScript.h"
+#include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
 #include "platform/Behaviour.h"
 #include "platform/headless/ScriptRunner.h"
@@ -9,6 +14,11 @@ namespace game {
 void RegisterGameBehaviours() {
     auto& registry = hf::BehaviourRegistry::Global();
     registry.Register<StartScript>("StartScript");
+    registry.Register<MenuScript>("MenuScript");
+    registry.Register<LevelScript>("LevelScript");
+    registry.Register<FinalLightRotate>("FinalLightRotate");
+    registry.Register<MoonToMove>("MoonToMove");
+    registry.Register<DrawLineProc>("DrawLineProc");
 }
 
 void RegisterRunnerCommands(hf::ScriptRunner&) {}

@@ -2,7 +2,14 @@
 // records of the difficulty read last: process-wide, never reset.
 #pragma once
 
+#include <string>
+
 #include "platform/Behaviour.h"
+
+namespace hf {
+class Object;
+struct UiText;
+}  // namespace hf
 
 namespace game {
 
@@ -11,6 +18,54 @@ public:
     static constexpr int kRecordSlots = 500;
     inline static int RunMaxLevel = 0;
     inline static float RecordTime[kRecordSlots] = {};
+
+    static constexpr int CellMax = 20;
+    static constexpr int kCellSlots = 25;
+    static constexpr int kFillStep = 1000;
+    static constexpr int kIdleStep = 1002;
+    static constexpr int kExitStep = 9900;
+    static constexpr int kDoneStep = 9999;
+    static constexpr float kPageLock = 0.1f;
+    static constexpr float kCellLock = 0.5f;
+
+    int SelDiff = 0;
+    int SelPage = 0;
+    int SelPageMax = 0;
+    hf::UiText* CellNameObjects[kCellSlots] = {};
+    hf::UiText* CellValueObjects[kCellSlots] = {};
+    hf::Object* CellObjects0[kCellSlots] = {};
+    hf::Object* CellObjects1[kCellSlots] = {};
+    hf::Object* CellObjects2[kCellSlots] = {};
+    hf::UiText* LevelRangeNameObject = nullptr;
+    float KeyBusyTime = 0;
+    int RunStep = 0;
+
+    void Start() override;
+    void Update() override;
+    void OnGui() override;
+    void RegisterHandlers(hf::HandlerTable& table) override;
+
+    // Reads the unlocked level and the best times of difficulty SelDiff.
+    void ReadRecord();
+
+    void OnButtonCell(int rei);
+    void OnButtonLeft();
+    void OnButtonLeftFw();
+    void OnButtonRight();
+    void OnButtonRightFf();
+    void OnButtonExit();
+
+    // A best time as minutes and seconds, each at least two digits ("03:07").
+    static std::string FormatBestTime(float seconds);
+
+private:
+    void ShowDifficultyBadge();
+    void FindGridTexts();
+    void FillGrid(int page);
+    void FillCell(int i, int level, int unlocked);
+    void TurnToPage(int page);
+    hf::Object& Required(const std::string& path) const;
+    hf::UiText& RequiredText(const std::string& path) const;
 };
 
 }  // namespace game

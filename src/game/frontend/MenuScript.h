@@ -4,6 +4,10 @@
 
 #include "platform/Behaviour.h"
 
+namespace hf {
+class Object;
+}
+
 namespace game {
 
 class MenuScript : public hf::Behaviour {
@@ -12,6 +16,28 @@ public:
     inline static int SelLevel = 0;
     inline static int SelPage = 0;
     inline static const int MaxSubLevel[3] = {140, 140, 100};
+
+    static constexpr int kMenuPage = 0;
+    static constexpr int kHelpPage = 80;
+    static constexpr float kButtonLock = 1.5f;
+    static constexpr float kHelpCloseLock = 0.5f;
+
+    float KeyBusyTime = 0;
+    int MainPage = kMenuPage;
+    hf::Object* HelpDialog = nullptr;
+
+    void Start() override;
+    void Update() override;
+    void OnGui() override;
+    void RegisterHandlers(hf::HandlerTable& table) override;
+
+    void OnButtonPlay(int rei);
+    void OnButtonHelp();
+
+private:
+    bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }
+    void ShowTitleAndChooseHelp();
+    hf::Object& Required(const char* path) const;
 };
 
 }  // namespace game

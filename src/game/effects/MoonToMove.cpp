@@ -1,0 +1,17 @@
+#include "game/effects/MoonToMove.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace game {
+
+// The height test reads the local position, the move the world position.
+void MoonToMove::Update() {
+    if (StartMoveFlag) return;
+    hf::Object& o = GetObject();
+    if (o.LocalPosition().y < NewPos.y) StartMoveFlag = true;
+    o.SetWorldPosition(
+        hf::MoveTowards(o.WorldPosition(), NewPos, kSpeed * GetEngine().DeltaTime()));
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "game/frontend/LevelScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "game/frontend/MenuScript.h"
+#include "game/frontend/StartScript.h"
+#include "platform/Engine.h"
+#include "platform/Error.h"
+#include "platform/Object.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCellPath = "GuiPanel/CellPanel/Canvas/Cell";
+
+std::string CellPath(int i, const char* part) {
+    return kCellPath + std::to_string(i) + "/" + part;
+}
+
+}  // namespace
+
+void LevelScript::Start() {
+    StartScript::BannerViewReloadFlag = true;
+    SelPage = MenuScript::SelPage;
+    SelDiff = MenuScript::SelDiff;
+    GetEngine().GetLog().Write("SelDiff " + std::to_string(SelDiff));
+    ShowDifficultyBadge();
+    LevelRangeNameObject = &RequiredText("GuiPanel/MenuPanel/Canvas/LevelRangeText");
+    LevelRangeNameObject->text.clear();
+    FindGridTexts();
+    SelPageMax = (MenuScript::MaxSubLevel[SelDiff] + 1) / CellMax;
+    if (SelPage >= SelPageMax) SelPage = 0;
+    ReadRecord();
+    RunStep = kFillStep;
+}
+
+void LevelScript::ShowDifficultyBadge() {
+    const char* hidden = SelDiff != 0 ? "GuiPanel/MenuPanel/Canvas/EasyLevelImage"
+                                      : "GuiPanel/MenuPanel/Canvas/HardLevelImage";
+    Required(hidden).SetActive(false);
+}
+
+void LevelScript::FindGridTexts() {
+    for (int i = 0; i < CellMax; ++i) {
+        CellNameObjects[i] = &RequiredText(CellPath(i, "NameText"));
+        CellValueObjects[i] = &RequiredText(CellPath(i, "ValueText"));
+        CellObjects0[i] = &Required(CellPath(i, "PbCell0"));
+        CellObjects1[i] = &Required(CellPath(i, "PbCell1"));
+        CellObjects2[i] = &Required(CellPath(i, "PbCell2"));
+        CellNameObjects[i]->text.clear();
+        CellValueObjects[i]->text.clear();
+    }
+}
+
+hf::Object& LevelScript::Required(const std::string& path) const {
+    hf::Object* found = GetEngine().CurrentScene().Find(path);
+    if (!found) HF_FATAL("scene \"Level\" has no object \"" + path + "\"");
+    return *found;
+}
+
+hf::UiText& LevelScript::RequiredText(const std::string& path) const {
+    hf::UiText* text = Required(path).GetText();
+    if (!text) HF_FATAL("scene \"Level\": \"" + path + "\" has no text");
+    return *text;
+}
+
+void LevelScript::Update() {
+    switch (RunStep) {
+        case kFillStep:
+            FillGrid(SelPage);
+            RunStep = kIdleStep;
+            break;
+        case kExitStep:
+            RunStep = kDoneStep;
+            GetEngine().LoadScene("Menu");
+            break;
+        default:
+            break;
+    }
+    if (KeyBusyTime >= 0) KeyBusyTime -= GetEngine().DeltaTime();
+}
+
+void LevelScript::FillGrid(int page) {
+    int base = page * CellMax;
+    int unlocked = RunMaxLevel;
+    LevelRangeNameObject->text =
+        "Level " + std::to_string(base + 1) + "-" + std::to_string(base + CellMax);
+    for (int i = 0; i < CellMax; ++i)
+        FillCell(i, base + i, unlocked);
+}
+
+// Completed below the unlocked level, current at it, locked beyond it.
+void LevelScript::FillCell(int i, int level, int unlocked) {
+    bool completed = level < unlocked;
+    bool current = level == unlocked;
+    CellNameObjects[i]->text = completed || current ? std::to_string(level + 1) : "";
+    CellValueObjects[i]->text =
+        completed && RecordTime[level] >= 1 ? FormatBestTime(RecordTime[level]) : "";
+    CellObjects0[i]->SetActive(completed);
+    CellObjects1[i]->SetActive(current);
+    CellObjects2[i]->SetActive(!completed && !current);
+}
+
+std::string LevelScript::FormatBestTime(float seconds) {
+    int minutes = static_cast<int>(seconds / 60);
+    int rest = static_cast<int>(std::fmod(seconds, 60.0f));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
+    return text;
+}
+
+void LevelScript::OnButtonCell(int rei) {
+    if (KeyBusyTime > 0) return;
+    KeyBusyTime = kCellLock;
+    int level = rei + SelPage * CellMax;
+    if (level > RunMaxLevel) {
+        GetEngine().GetLog().Write("sel locked!");
+        return;
+    }
+    MenuScript::SelLevel = level;
+    MenuScript::SelPage = SelPage;
+    GetEngine().LoadScene("MainGame");
+}
+
+// A press at the first or last page still refills the grid.
+void LevelScript::TurnToPage(int page) {
+    if (KeyBusyTime > 0) return;
+    KeyBusyTime = kPageLock;
+    SelPage = page;
+    MenuScript::SelPage = page;
+    RunStep = kFillStep;
+}
+
+void LevelScript::OnButtonLeft() {
+    TurnToPage(std::max(SelPage - 1, 0));
+}
+void LevelScript::OnButtonLeftFw() {
+    TurnToPage(std::max(SelPage - 3, 0));
+}
+void LevelScript::OnButtonRight() {
+    TurnToPage(std::min(SelPage + 1, SelPageMax - 1));
+}
+void LevelScript::OnButtonRightFf() {
+    TurnToPage(std::min(SelPage + 3, SelPageMax - 1));
+}
+
+void LevelScript::OnButtonExit() {
+    if (KeyBusyTime > 0) return;
+    KeyBusyTime = kCellLock;
+    RunStep = kExitStep;
+}
+
+// Escape leaves whatever the input lock says.
+void LevelScript::OnGui() {
+    if (GetEngine().GetInput().EscapeDown()) RunStep = kExitStep;
+}
+
+void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
+    table.Add("OnButtonCell", this, &LevelScript::OnButtonCell);
+    table.Add("OnButtonLeft", this, &LevelScript::OnButtonLeft);
+    table.Add("OnButtonLeftFw", this, &LevelScript::OnButtonLeftFw);
+    table.Add("OnButtonRight", this, &LevelScript::OnButtonRight);
+    table.Add("OnButtonRightFf", this, &LevelScript::OnButtonRightFf);
+    table.Add("OnButtonExit", this, &LevelScript::OnButtonExit);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// Level selection's half of the records store: the whole difficulty it shows.
+#include "game/frontend/LevelScript.h"
+#include "game/records/RecordKeys.h"
+#include "platform/Engine.h"
+
+namespace game {
+
+// Every slot is read, though only the first 140 ever hold values.
+void LevelScript::ReadRecord() {
+    const hf::Prefs& prefs = GetEngine().GetPrefs();
+    RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(SelDiff));
+    for (int n = 0; n < kRecordSlots; ++n) {
+        float time = prefs.GetFloat(records::RecordTimeKey(SelDiff, n));
+        RecordTime[n] = time > 0 ? time : 0;
+    }
+    if (RunMaxLevel < 0) RunMaxLevel = 0;
+}
+
+}  // namespace game
