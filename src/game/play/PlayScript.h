@@ -14,8 +14,10 @@ public:
     static constexpr int kGrid = 20;          // board grids are kGrid x kGrid, [row][column]
     static constexpr int DefMastCubeMax = 20;  // per-piece slots
     static constexpr int kNoCell = 120;        // DefLocTab value of a position without a board cell
-    static constexpr int kMaxExtent = kGrid - 1;  // the piece scan reads one row and column beyond the board
-    static constexpr int kPieceSlots = 15;        // slots whose extents are reset and that are built
+    // Rows and columns a board may span: the piece scan reads one more of each.
+    static constexpr int kMaxExtent = kGrid - 1;
+    // Piece slots whose extents are reset and that are built.
+    static constexpr int kPieceSlots = 15;
 
     // Level data: parse of a definition and the piece index (game/level/PlayScriptLevel.cpp).
     void CopyDataToBuffers(int rel);
