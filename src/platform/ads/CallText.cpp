@@ -6,18 +6,28 @@ namespace hf::ads::text {
 namespace {
 
 std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
 }
 
 std::string List(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (size_t i = 0; i < items.size(); ++i)
-        out += (i ? "," : "") + Quoted(items[i]);
-    return out + "]";
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        out += Quoted(items[i]);
+    }
+    out += ']';
+    return out;
 }
 
 std::string Id(AdId ad) {
-    return "#" + std::to_string(ad);
+    std::string out = "#";
+    out += std::to_string(ad);
+    return out;
 }
 
 std::string SizeText(BannerSize size) {
@@ -57,7 +67,10 @@ std::string Load(AdId ad, const LoadRequest& request) {
 }
 
 std::string OnAd(const char* call, AdId ad) {
-    return call + (" " + Id(ad));
+    std::string out = call;
+    out += ' ';
+    out += Id(ad);
+    return out;
 }
 
 }  // namespace hf::ads::text
