@@ -69,7 +69,9 @@ TEST_P(PrefsFaultTest, StoreStaysWholeWhicheverCallFails) {
         const std::string& call = fs.Calls()[failing - 1];
         bool harmless = call == "unlink" || failing == calls ||  // no leftover; closing the folder
                         (call == "write" && GetParam() == EINTR);  // retried
-        if (!harmless) EXPECT_FALSE(log.Lines().empty()) << "the failure was not logged";
+        if (!harmless) {
+            EXPECT_FALSE(log.Lines().empty()) << "the failure was not logged";
+        }
         EXPECT_TRUE(DecodeFile(store.prefs->BackupPath()));
         EXPECT_EQ(store.dir.Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.bak"}));
 
