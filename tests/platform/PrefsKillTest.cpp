@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "PrefsTestSupport.h"
@@ -18,7 +20,18 @@ using testing::LogCatcher;
 using testing::ScratchFolder;
 
 constexpr int kRounds = 300;
-constexpr int kLongestLifeMicros = 4000;
+constexpr int kShortestLongestLifeMicros = 4000;
+
+// Writers live up to a few saves' time, however slow the disk is today.
+int LongestLifeMicros() {
+    ScratchFolder dir;
+    Prefs prefs(dir.Path());
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i) prefs.SetInt("probe", i);
+    auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now() - start) / 4;
+    return std::max(kShortestLongestLifeMicros, static_cast<int>(perSave.count()) * 6);
+}
 
 // "time" n / 2 is set, then "count" n + 1; each finished Set is reported as -n (time) or
 // n (count). The pair is never more than one save apart, whenever the writer dies.
@@ -72,7 +85,7 @@ void RunAndKillWriter(const std::filesystem::path& dir, int lifeMicros, Finished
 TEST(PrefsKillTest, KilledWriterNeverLeavesABrokenStoreNorLosesAFinishedWrite) {
     ScratchFolder dir;
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> life(0, kLongestLifeMicros);
+    std::uniform_int_distribution<int> life(0, LongestLifeMicros());
     Finished finished;
     for (int round = 0; round < kRounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
