@@ -27,6 +27,19 @@ public:
     bool spawnOnUpdate = false;
 };
 
+// Notes touch 0's phase and the frame's key-downs in every GUI pass.
+class InputWatcher : public Behaviour {
+public:
+    void OnGui() override {
+        const Input& in = GetEngine().GetInput();
+        std::string seen =
+            in.TouchCount() ? std::to_string(static_cast<int>(in.GetTouch(0).phase)) : "-";
+        if (in.PrimaryButtonDown()) seen += "P";
+        if (in.EscapeDown()) seen += "E";
+        g_events.push_back(seen);
+    }
+};
+
 class Keeper : public Behaviour {
 public:
     void Created() override { GetObject().KeepAcrossScenes(); }
@@ -40,6 +53,7 @@ protected:
         g_events.clear();
         BehaviourRegistry::Global().Register<Recorder>("Recorder");
         BehaviourRegistry::Global().Register<Keeper>("Keeper");
+        BehaviourRegistry::Global().Register<InputWatcher>("InputWatcher");
         WriteAsset("Templates/Child.tpl", "object Spawned\n  behaviour Recorder\n");
     }
     std::vector<std::string> TakeEvents() { return std::exchange(g_events, {}); }
@@ -50,11 +64,27 @@ TEST_F(FrameLoopTest, HooksRunInOrderWithSeveralGuiPasses) {
     Start("A", 3);
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Created", "b:Created"}));
     Frames(1);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update",
-                                                      "a:Gui", "b:Gui", "a:Gui", "b:Gui", "a:Gui",
-                                                      "b:Gui"}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update", "a:Gui",
+                                        "b:Gui", "a:Gui", "b:Gui", "a:Gui", "b:Gui"}));
     Frames(1);
     EXPECT_EQ(TakeEvents().front(), "a:Update");
+}
+
+TEST_F(FrameLoopTest, EveryGuiPassOfAFrameSeesTheSameInput) {
+    WriteScene("A", "object w\n  behaviour InputWatcher\n");
+    Start("A", 3);
+    Frames(1);
+    TakeEvents();
+    Push(InputEvent::Kind::FingerDown, 10, 10);
+    Push(InputEvent::Kind::EscapeDown, 0, 0);
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"0PE", "0PE", "0PE"}));  // began
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"2", "2", "2"}));  // stationary
+    Push(InputEvent::Kind::FingerUp, 10, 10);
+    Frames(2);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"3", "3", "3", "-", "-", "-"}));
 }
 
 TEST_F(FrameLoopTest, InstantiatedBehaviourIsCreatedAtOnceAndStartsNextFrame) {
@@ -66,8 +96,8 @@ TEST_F(FrameLoopTest, InstantiatedBehaviourIsCreatedAtOnceAndStartsNextFrame) {
     Frames(1);
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Update", "Spawned:Created", "a:Gui"}));
     Frames(1);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Spawned:Start", "a:Update",
-                                                      "Spawned:Update", "a:Gui", "Spawned:Gui"}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Spawned:Start", "a:Update", "Spawned:Update",
+                                                      "a:Gui", "Spawned:Gui"}));
 }
 
 TEST_F(FrameLoopTest, InactiveObjectsGetNoHooksUntilActivated) {
@@ -120,11 +150,11 @@ TEST_F(FrameLoopTest, SceneSwitchRebuildsAndKeepsSurvivors) {
     Frames(1);
     EXPECT_EQ(engine_->CurrentScene().Name(), "B");
     EXPECT_EQ(switches, std::vector<std::string>{"B"});
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"keeper:Update", "a:Update", "a:Gui",
-                                                      "b:Created"}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"keeper:Update", "a:Update", "a:Gui", "b:Created"}));
     Frames(1);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"b:Start", "keeper:Update", "b:Update",
-                                                      "b:Gui"}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"b:Start", "keeper:Update", "b:Update", "b:Gui"}));
     EXPECT_NE(engine_->CurrentScene().Find("boot"), nullptr);
     EXPECT_EQ(engine_->CurrentScene().Find("a"), nullptr);
 }
