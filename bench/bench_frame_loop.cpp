@@ -15,8 +15,9 @@ std::filesystem::path WriteBenchAssets() {
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "Ui");
     const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                   'I',  'H', 'D', 'R', 0,    0,    0,    64, 0, 0, 0, 64};
-    std::ofstream(root / "Ui/white.png", std::ios::binary).write(reinterpret_cast<const char*>(png), 24);
+                                   'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 64};
+    std::ofstream(root / "Ui/white.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), 24);
     std::ofstream scene(root / "scenes/Bench.scene");
     scene << "object Camera pos=0,0,-10\n  camera ortho=13.5 main=1\n";
     for (int i = 0; i < 500; ++i)

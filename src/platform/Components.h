@@ -40,7 +40,7 @@ struct Canvas {
 enum class TextAlign { Left, Center, Right };
 
 struct UiText {
-    std::string text;  // UTF-8
+    std::string text;     // UTF-8
     float fontSize = 40;  // reference pixels
     Color color;
     TextAlign align = TextAlign::Center;
@@ -85,8 +85,8 @@ struct Camera {
     float orthographicSize = 5;  // half the view height in world units
     float fieldOfView = 60;      // vertical, degrees
     float nearClip = 0.3f, farClip = 1000;
-    float depth = 0;              // cameras draw in ascending depth
-    unsigned cullingMask = ~0u;   // bit n set: draws objects of layer n
+    float depth = 0;             // cameras draw in ascending depth
+    unsigned cullingMask = ~0u;  // bit n set: draws objects of layer n
     Color background{0, 0, 0, 1};
     bool clearsBackground = true;
     bool isMain = false;  // the scene's main camera (at most one per scene)

@@ -66,10 +66,8 @@ void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& lis
     DrawItem& clear = list.Add(DrawItem::Kind::Clear);
     clear.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     clear.color = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_[0]->GetCamera()->background;
-    for (const Object* camera : cameras_)
-        DrawCamera(*camera, screen, list);
-    for (const Object* canvas : canvases_)
-        DrawCanvasTree(*canvas, true, list);
+    for (const Object* camera : cameras_) DrawCamera(*camera, screen, list);
+    for (const Object* canvas : canvases_) DrawCanvasTree(*canvas, true, list);
 }
 
 void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawList& list) {
@@ -90,8 +88,7 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    for (const Sorted& s : sorted_)
-        DrawWorldObject(*s.object, view, s.depth, list);
+    for (const Sorted& s : sorted_) DrawWorldObject(*s.object, view, s.depth, list);
 }
 
 void DrawListBuilder::DrawWorldObject(const Object& o, const CameraView& view, float depth,
@@ -101,8 +98,7 @@ void DrawListBuilder::DrawWorldObject(const Object& o, const CameraView& view, f
         const Vec3 local[4] = {
             {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
         Vec2 corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = ToScreen(view, o.TransformPoint(local[i]));
+        for (int i = 0; i < 4; ++i) corners[i] = ToScreen(view, o.TransformPoint(local[i]));
         AddQuad(list, r->sprite, r->color, corners);
     }
     if (const Text3D* t = o.GetText3D()) {
@@ -112,8 +108,7 @@ void DrawListBuilder::DrawWorldObject(const Object& o, const CameraView& view, f
     if (const LineRenderer* line = o.Line(); line && line->PointCount() >= 2) {
         DrawItem& item = list.Add(DrawItem::Kind::Line);
         item.color = line->color;
-        for (const Vec3& p : line->points)
-            item.points.push_back(ToScreen(view, p));
+        for (const Vec3& p : line->points) item.points.push_back(ToScreen(view, p));
         item.width = line->width * view.PixelsPerUnit(view.WorldToScreen(line->points[0]).z);
     }
 }
@@ -135,8 +130,7 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
                     text->color, text->align);
         }
     }
-    for (int i = 0; i < o.ChildCount(); ++i)
-        DrawCanvasTree(*o.Child(i), false, list);
+    for (int i = 0; i < o.ChildCount(); ++i) DrawCanvasTree(*o.Child(i), false, list);
 }
 
 static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
@@ -144,8 +138,7 @@ static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
     if (o.Button() && o.Button()->interactable && o.GetRect() &&
         DrawListBuilder::ScreenRectOf(o).Contains(point))
         hit = &o;
-    for (int i = 0; i < o.ChildCount(); ++i)
-        FindButton(*o.Child(i), false, point, hit);
+    for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, hit);
 }
 
 Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point) {

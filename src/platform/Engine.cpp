@@ -205,9 +205,7 @@ bool Engine::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, unsigne
     return hf::Raycast(*scene_, ray, maxDistance, hit, mask);
 }
 
-void Engine::RemoveOverlay(Overlay* overlay) {
-    std::erase(overlays_, overlay);
-}
+void Engine::RemoveOverlay(Overlay* overlay) { std::erase(overlays_, overlay); }
 
 bool Engine::Paused() const {
     for (const Overlay* overlay : overlays_)

@@ -61,8 +61,7 @@ void Input::ApplyPending() {
 // Applies queued events in order; one that must wait keeps itself and all later ones queued.
 void Input::DrainQueue() {
     size_t applied = 0;
-    while (applied < queued_ && Apply(queue_[applied]))
-        ++applied;
+    while (applied < queued_ && Apply(queue_[applied])) ++applied;
     std::copy(queue_.begin() + static_cast<std::ptrdiff_t>(applied),
               queue_.begin() + static_cast<std::ptrdiff_t>(queued_), queue_.begin());
     queued_ -= applied;

@@ -79,7 +79,7 @@ private:
 
     std::array<InputEvent, kMaxQueuedEvents> queue_{};
     size_t queued_ = 0;
-    bool dropReported_ = false;  // one warning per frame of a touch storm
+    bool dropReported_ = false;                  // one warning per frame of a touch storm
     std::array<Finger, kMaxTouches> fingers_{};  // in the order they went down
     int fingerCount_ = 0;
     std::array<Touch, kMaxTouches> touches_{};

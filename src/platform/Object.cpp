@@ -76,7 +76,8 @@ void Object::SetLocalEuler(float degX, float degY, float degZ) {
 static bool IsTransformRoot(const Object& o) { return !o.Parent() || o.GetCanvas(); }
 
 Vec3 Object::TransformPoint(Vec3 local) const {
-    Vec3 inParent = localPosition_ + AnchorOffset() + localRotation_.Rotate(Scale(localScale_, local));
+    Vec3 inParent =
+        localPosition_ + AnchorOffset() + localRotation_.Rotate(Scale(localScale_, local));
     return IsTransformRoot(*this) ? inParent : parent_->TransformPoint(inParent);
 }
 

@@ -34,13 +34,9 @@ namespace {
 constexpr std::size_t kLargestStore = 16 << 20;
 
 // "step: reason" for the call that just failed.
-std::string Failed(const std::string& step) {
-    return step + ": " + std::strerror(errno);
-}
+std::string Failed(const std::string& step) { return step + ": " + std::strerror(errno); }
 
-std::string FileName(const std::filesystem::path& path) {
-    return path.filename().string();
-}
+std::string FileName(const std::filesystem::path& path) { return path.filename().string(); }
 
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
@@ -157,8 +153,7 @@ std::filesystem::path Prefs::DamagedName(const std::filesystem::path& path,
                                          std::set<std::string>& taken) {
     std::string stem = FileName(path) + ".damaged-" + TimeStamp() + "-";
     int n = 0;
-    while (taken.count(stem + std::to_string(n)))
-        ++n;
+    while (taken.count(stem + std::to_string(n))) ++n;
     std::string name = stem + std::to_string(n);
     taken.insert(name);
     return dir_ / name;

@@ -13,9 +13,7 @@ constexpr std::string_view kFormatName = "hexfill-prefs ";
 constexpr std::string_view kChecksumLabel = "crc32 ";
 constexpr std::size_t kChecksumDigits = 8;
 
-bool KeptRaw(unsigned char c) {
-    return c > ' ' && c < 0x7f && c != '\\';
-}
+bool KeptRaw(unsigned char c) { return c > ' ' && c < 0x7f && c != '\\'; }
 
 std::string EscapeKey(std::string_view key) {
     std::string out;
@@ -133,24 +131,20 @@ uint32_t Crc32(std::string_view bytes) {
         std::array<uint32_t, 256> t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
-            for (int bit = 0; bit < 8; ++bit)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[i] = c;
         }
         return t;
     }();
     uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes)
-        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
 std::string EncodePrefs(const PrefsValues& values) {
     std::string out(kHeader);
-    for (const auto& [key, value] : values.ints)
-        AppendEntry(out, "int", key, value);
-    for (const auto& [key, value] : values.floats)
-        AppendEntry(out, "float", key, value);
+    for (const auto& [key, value] : values.ints) AppendEntry(out, "int", key, value);
+    for (const auto& [key, value] : values.floats) AppendEntry(out, "float", key, value);
     char checksum[24];
     std::snprintf(checksum, sizeof checksum, "crc32 %08x\n", static_cast<unsigned>(Crc32(out)));
     return out + checksum;

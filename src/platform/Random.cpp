@@ -33,8 +33,7 @@ int Random::Range(int a, int b) {
     // Rejects the few lowest values that would make the remainder uneven.
     uint32_t threshold = (0u - bound) % bound;
     uint32_t r = NextU32();
-    while (r < threshold)
-        r = NextU32();
+    while (r < threshold) r = NextU32();
     return static_cast<int>(a + static_cast<int64_t>(r % bound));
 }
 

@@ -79,7 +79,8 @@ void Scene::Adopt(Object* parent, std::unique_ptr<Object> child) {
 
 std::unique_ptr<Object> Scene::Detach(Object* object) {
     auto& list = object->parent_ ? object->parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     list.erase(it);

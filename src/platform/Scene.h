@@ -45,7 +45,8 @@ public:
     std::unique_ptr<Object> DetachRoot(Object* root);
     void AdoptRoot(std::unique_ptr<Object> root);
 
-    // Every object active in hierarchy, depth first; a snapshot, safe to change the scene while used.
+    // Every object active in hierarchy, depth first; a snapshot, safe to change the scene while
+    // used.
     void CollectActive(std::vector<Object*>& out) const;
     void CollectBehaviours(std::vector<Behaviour*>& out) const;  // of active objects, in order
 

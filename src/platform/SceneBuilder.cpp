@@ -77,8 +77,9 @@ void SceneBuilder::BindAndCreate() {
         button.boundObject = target;
         button.boundHandler = FindHandler(*target, button.handler);
         if (!button.boundHandler)
-            Fail(*desc, *o, "no behaviour of \"" + button.targetPath + "\" has handler \"" +
-                                button.handler + "\"");
+            Fail(*desc, *o,
+                 "no behaviour of \"" + button.targetPath + "\" has handler \"" + button.handler +
+                     "\"");
     }
     buttons_.clear();
     std::vector<Behaviour*> toCreate;
@@ -90,7 +91,8 @@ void SceneBuilder::BindAndCreate() {
 }
 
 void SceneBuilder::Fail(const ObjectDesc& desc, const Object& o, const std::string& what) const {
-    HF_FATAL(source_ + ":" + std::to_string(desc.sourceLine) + ": object \"" + PathOf(o) + "\": " + what);
+    HF_FATAL(source_ + ":" + std::to_string(desc.sourceLine) + ": object \"" + PathOf(o) +
+             "\": " + what);
 }
 
 }  // namespace hf

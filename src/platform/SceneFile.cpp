@@ -71,10 +71,10 @@ bool Parser::Run(SceneDesc& out, std::string& error) {
     out.file = file_;
     Line line;
     while (error_.empty() && NextLine(line)) {
-        bool ok = !CheckOptions(line)          ? false
+        bool ok = !CheckOptions(line)        ? false
                   : line.keyword == "object" ? ApplyObject(line, out)
-                  : line.depth == 0        ? Fail(line.number, "\"" + line.keyword +
-                                                                   "\" outside an object")
+                  : line.depth == 0
+                      ? Fail(line.number, "\"" + line.keyword + "\" outside an object")
                   : static_cast<int>(stack_.size()) < line.depth
                       ? Fail(line.number, "indented deeper than its object")
                       : ApplyComponent(line, *stack_[static_cast<size_t>(line.depth - 1)]);
@@ -171,7 +171,7 @@ const std::map<std::string, std::string>& KnownOptions() {
         {"text", " size color align "},
         {"text3d", " size color align "},
         {"button", " target handler arg "},
-        {"line", " points width color "},
+        {"line", " points width color from to "},
         {"camera", " ortho fov depth near far main clear mask bg "},
         {"collider", " center size "},
         {"behaviour", " "},
@@ -198,7 +198,8 @@ bool Parser::ApplyComponent(const Line& l, ObjectDesc& o) {
     };
     if (k == "sprite") {
         auto& c = o.sprite.emplace();
-        return requirePath(c.spritePath) && ColorOpt(l, "color", c.color) && Int(l, "order", c.order);
+        return requirePath(c.spritePath) && ColorOpt(l, "color", c.color) &&
+               Int(l, "order", c.order);
     }
     if (k == "image") {
         auto& c = o.image.emplace();
@@ -236,9 +237,17 @@ bool Parser::ApplyComponent(const Line& l, ObjectDesc& o) {
     if (k == "line") {
         auto& c = o.line.emplace();
         int points = 0;
-        bool ok = Int(l, "points", points) && Float(l, "width", c.width) && ColorOpt(l, "color", c.color);
+        Vec3 from, to;
+        bool ends = l.options.count("from") != 0 || l.options.count("to") != 0;
+        bool ok = Int(l, "points", points) && Float(l, "width", c.width) &&
+                  ColorOpt(l, "color", c.color) && Vec(l, "from", &from.x, 3) &&
+                  Vec(l, "to", &to.x, 3);
         if (ok && (points < 0 || points > 1024)) return Fail(l.number, "points outside 0..1024");
-        c.SetPointCount(points);
+        c.SetPointCount(ends && points < 2 ? 2 : points);
+        if (ends) {
+            c.points[0] = from;
+            c.points[1] = to;
+        }
         return ok;
     }
     if (k == "camera") {
@@ -307,10 +316,14 @@ bool Parser::Text(const Line& l, std::string& v) {
 bool Parser::Align(const Line& l, TextAlign& a) {
     auto it = l.options.find("align");
     if (it == l.options.end()) return true;
-    if (it->second == "left") a = TextAlign::Left;
-    else if (it->second == "center") a = TextAlign::Center;
-    else if (it->second == "right") a = TextAlign::Right;
-    else return Fail(l.number, "align= is left, center or right");
+    if (it->second == "left")
+        a = TextAlign::Left;
+    else if (it->second == "center")
+        a = TextAlign::Center;
+    else if (it->second == "right")
+        a = TextAlign::Right;
+    else
+        return Fail(l.number, "align= is left, center or right");
     return true;
 }
 

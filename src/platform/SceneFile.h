@@ -9,7 +9,8 @@
 //     image path=RES [color=..]
 //     button target=SCENE/PATH handler=NAME [arg=N]
 //     text3d "TEXT" [size=F] [color=..] [align=..]
-//     line [points=N] [width=F] [color=..]
+//     line [points=N] [width=F] [color=..] [from=X,Y,Z] [to=X,Y,Z]
+//         (points in world space; from= and to= give the first two, so at least two)
 //     camera [ortho=F | fov=F] [depth=F] [mask=N] [near=F] [far=F] [main=1] [clear=0|1] [bg=..]
 //     collider [center=X,Y,Z] [size=X,Y,Z]
 //     behaviour TYPE

@@ -38,8 +38,7 @@ protected:
     }
     void TearDown() override {
         ads::Sdk::Instance().Detach();
-        for (const char* key : {"AD_BANNER_ID", "TEST_ID", "ADS_FAIL_LOADS"})
-            ::unsetenv(key);
+        for (const char* key : {"AD_BANNER_ID", "TEST_ID", "ADS_FAIL_LOADS"}) ::unsetenv(key);
         EngineFixture::TearDown();
     }
 

@@ -18,7 +18,8 @@ namespace hf::test {
 // Writes a 1x1 PNG header good enough for the engine's size probe.
 inline void WritePng(const std::filesystem::path& file, int w = 200, int h = 200) {
     std::filesystem::create_directories(file.parent_path());
-    unsigned char png[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char png[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (int i = 0; i < 4; ++i) {
         png[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
         png[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));

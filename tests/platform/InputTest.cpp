@@ -226,8 +226,7 @@ TEST_F(InputTest, TouchStormIsCappedWithOneWarningPerFrame) {
 }
 
 TEST_F(InputTest, MoreFingersThanTrackedAreIgnored) {
-    for (int f = 0; f <= Input::kMaxTouches; ++f)
-        Down(f, 0, 0);
+    for (int f = 0; f <= Input::kMaxTouches; ++f) Down(f, 0, 0);
     input.Sample();
     EXPECT_EQ(input.TouchCount(), Input::kMaxTouches);
 }

@@ -79,8 +79,7 @@ TEST(QuatTest, SmallZStepsAddUpToMinus90After45Seconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dt);
         Quat q;
-        for (int i = 0; i < c.frames; ++i)
-            q = q * Quat::Euler(0, 0, -2 * c.dt);
+        for (int i = 0; i < c.frames; ++i) q = q * Quat::Euler(0, 0, -2 * c.dt);
         ExpectNear(q.ToEuler(), {0, 0, 270}, 0.05f);
     }
 }

@@ -29,7 +29,8 @@ int LongestLifeMicros() {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 4; ++i) prefs.SetInt("probe", i);
     auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
-                       std::chrono::steady_clock::now() - start) / 4;
+                       std::chrono::steady_clock::now() - start) /
+                   4;
     return std::max(kShortestLongestLifeMicros, static_cast<int>(perSave.count()) * 6);
 }
 

@@ -61,8 +61,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     std::string All() const {
         std::string all;
-        for (const auto& line : lines_)
-            all += line + "\n";
+        for (const auto& line : lines_) all += line + "\n";
         return all;
     }
 

@@ -63,8 +63,7 @@ TEST(RandomTest, IntRangeCoversEveryValueButTheUpperEnd) {
         ASSERT_LT(v, 3);
         ++counts[static_cast<size_t>(v + 2)];
     }
-    for (int n : counts)
-        EXPECT_NEAR(n, 10000, 600);
+    for (int n : counts) EXPECT_NEAR(n, 10000, 600);
 }
 
 TEST(RandomTest, IntRangeEdges) {

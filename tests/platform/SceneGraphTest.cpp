@@ -81,7 +81,8 @@ TEST_F(SceneFind, ReparentingKeepsLocalTransformAndAppendsInOrder) {
 }
 
 TEST_F(SceneFind, InstantiatedTemplateIsBuiltUnderItsParent) {
-    WriteAsset("Cells/Hex.tpl", "object Hex scale=0.6,0.6,0.6\n  sprite path=Ui/white\n  collider size=1,1,0.2\n");
+    WriteAsset("Cells/Hex.tpl",
+               "object Hex scale=0.6,0.6,0.6\n  sprite path=Ui/white\n  collider size=1,1,0.2\n");
     WriteScene("A", "object Board\n");
     Engine& e = Start("A");
     Object* cell = e.CurrentScene().Instantiate("Cells/Hex", e.CurrentScene().Find("Board"));

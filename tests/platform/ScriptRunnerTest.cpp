@@ -74,8 +74,7 @@ public:
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
     std::string out;
-    for (const std::string& p : parts)
-        out += (out.empty() ? "" : separator) + p;
+    for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
     return out;
 }
 
@@ -115,8 +114,7 @@ protected:
     std::vector<std::string> OutLines() const {
         std::vector<std::string> lines;
         std::istringstream in(out_.str());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
 
@@ -204,11 +202,10 @@ TEST_F(ScriptRunnerTest, SetupCommandsConfigureTheGame) {
 }
 
 TEST_F(ScriptRunnerTest, PrintsLogSceneDumpAndPrefLinesInOrder) {
-    ASSERT_EQ(
-        Run("RunnerOrder",
-            "screen 1080 1920\nframe\npref Runs\npref Best\npref Missing\nkey escape\r\n"
-            "frame\nscene\ndump Thing\ndump Thing/B\ndump Canvas/Label\ndump Nowhere\n"),
-        0)
+    ASSERT_EQ(Run("RunnerOrder",
+                  "screen 1080 1920\nframe\npref Runs\npref Best\npref Missing\nkey escape\r\n"
+                  "frame\nscene\ndump Thing\ndump Thing/B\ndump Canvas/Label\ndump Nowhere\n"),
+              0)
         << err_.str();
     std::vector<std::string> expected = {
         "scene: RunnerOrder",

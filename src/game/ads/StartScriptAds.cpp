@@ -63,8 +63,7 @@ hf::ads::LoadRequest StartScript::CreateAdRequest() const {
 // Listeners run on whatever thread the SDK raises the event on.
 void StartScript::Forward(hf::ads::Ad& ad, Event event, AdEvent StartScript::*target) {
     ad.On(event, [this, target](const std::string&) {
-        for (const auto& listener : this->*target)
-            listener();
+        for (const auto& listener : this->*target) listener();
     });
 }
 
@@ -75,8 +74,7 @@ void StartScript::RequestBannerAd() {
         hf::ads::BannerSize::Adaptive(hf::ads::BannerSize::kFullWidth, sdk.ScreenOrientation());
     bannerView =
         std::make_unique<hf::ads::Banner>(AD_BANNER_ID, size, hf::ads::BannerPosition::Bottom);
-    for (auto [event, target] : kBannerAndInterstitialEvents)
-        Forward(*bannerView, event, target);
+    for (auto [event, target] : kBannerAndInterstitialEvents) Forward(*bannerView, event, target);
     bannerView->Load(CreateAdRequest());
 }
 
@@ -96,8 +94,7 @@ void StartScript::ShowInterstitialAd() {
 // A previous rewarded ad is dropped without a destroy call.
 void StartScript::RequestAndLoadRewardedAd() {
     rewardedAd = std::make_unique<hf::ads::Rewarded>(AD_REWARD_ID);
-    for (auto [event, target] : kRewardedEvents)
-        Forward(*rewardedAd, event, target);
+    for (auto [event, target] : kRewardedEvents) Forward(*rewardedAd, event, target);
     rewardedAd->Load(CreateAdRequest());
 }
 

@@ -66,8 +66,7 @@ void OfflineNetwork::StepInitialisation(float dt) {
     std::vector<InitHandler> due;
     due.swap(pendingInit_);
     std::thread worker([&due] {
-        for (auto& done : due)
-            done(InitStatus{true});
+        for (auto& done : due) done(InitStatus{true});
     });
     worker.join();
 }
@@ -80,8 +79,7 @@ void OfflineNetwork::StepLoads(float dt) {
         state.loadTime -= dt;
         if (state.loadTime <= 0) dueScratch_.push_back(ad);
     }
-    for (AdId ad : dueScratch_)
-        FinishLoad(ad);
+    for (AdId ad : dueScratch_) FinishLoad(ad);
 }
 
 void OfflineNetwork::FinishLoad(AdId ad) {

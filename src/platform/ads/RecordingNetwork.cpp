@@ -5,8 +5,7 @@ namespace hf::ads {
 void RecordingNetwork::CompleteInitialisation() {
     std::vector<InitHandler> due;
     due.swap(pendingInit_);
-    for (auto& done : due)
-        done(InitStatus{true});
+    for (auto& done : due) done(InitStatus{true});
 }
 
 void RecordingNetwork::FinishLoad(AdId ad) {

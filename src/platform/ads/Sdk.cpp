@@ -67,15 +67,9 @@ Orientation Sdk::ScreenOrientation() const {
     return Orientation::Landscape;
 }
 
-void Sdk::Step(float dt, const Input& input) {
-    network_->Step(dt, input);
-}
-void Sdk::Draw(DrawList& list) {
-    network_->Draw(list);
-}
-bool Sdk::PausesGame() const {
-    return network_->PausesGame();
-}
+void Sdk::Step(float dt, const Input& input) { network_->Step(dt, input); }
+void Sdk::Draw(DrawList& list) { network_->Draw(list); }
+bool Sdk::PausesGame() const { return network_->PausesGame(); }
 
 bool Sdk::Ready(const std::string& call) {
     if (Attached()) return true;

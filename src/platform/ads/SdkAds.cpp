@@ -15,9 +15,7 @@ void Sdk::Unregister(const Ad& ad) {
     if (Serves(ad)) ads_.erase(ad.id_);
 }
 
-bool Sdk::Serves(const Ad& ad) const {
-    return Attached() && ad.generation_ == generation_;
-}
+bool Sdk::Serves(const Ad& ad) const { return Attached() && ad.generation_ == generation_; }
 
 void Sdk::CreateBanner(const Ad& ad, const std::string& unit, BannerSize size,
                        BannerPosition position) {

@@ -210,8 +210,7 @@ std::string ReadGameCommand(const GameCommandArity& arity, Tokens args, ScriptCo
         if (arity.maxArgs != arity.minArgs) expected += " to " + std::to_string(arity.maxArgs);
         return "wrong number of arguments to " + cmd.name + ": " + expected + " expected";
     }
-    for (std::string_view a : args)
-        cmd.words.emplace_back(a);
+    for (std::string_view a : args) cmd.words.emplace_back(a);
     cmd.op = ScriptOp::Game;
     return {};
 }
@@ -227,9 +226,7 @@ std::string ReadCommand(Tokens tokens, const GameCommandTable& game, ScriptComma
 
 }  // namespace
 
-bool IsBuiltInScriptCommand(std::string_view name) {
-    return FindSpec(name) != nullptr;
-}
+bool IsBuiltInScriptCommand(std::string_view name) { return FindSpec(name) != nullptr; }
 
 bool IsSetupOp(ScriptOp op) {
     return op == ScriptOp::Screen || op == ScriptOp::Language || op == ScriptOp::Data ||

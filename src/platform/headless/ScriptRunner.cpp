@@ -172,7 +172,8 @@ void ScriptRunner::StartEngine() {
     engine_->AddSceneListener([this](const std::string& name) { Print("scene: " + name); });
     engine_->Rng().Seed(seed_);  // exactly this seed: the config reads 0 as "from the clock"
     ads::Sdk::Instance().Attach(*engine_);
-    ads::Sdk::Instance().SetCallListener([this](const std::string& call) { Print("ads: " + call); });
+    ads::Sdk::Instance().SetCallListener(
+        [this](const std::string& call) { Print("ads: " + call); });
     engine_->Boot();
 }
 
@@ -184,8 +185,7 @@ std::filesystem::path ScriptRunner::DataDir() const {
 
 // Returns false once the game has quit: it stops at once.
 bool ScriptRunner::RunFrames(uint64_t count) {
-    for (uint64_t i = 0; i < count && !engine_->QuitRequested(); ++i)
-        engine_->Frame(dt_);
+    for (uint64_t i = 0; i < count && !engine_->QuitRequested(); ++i) engine_->Frame(dt_);
     return !engine_->QuitRequested();
 }
 
