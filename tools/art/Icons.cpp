@@ -1,0 +1,178 @@
+#include "Icons.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "Font.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void Home(cairo_t* cr, Point c, double r) {
+    const Point roof[] = {
+        {c.x, c.y - r * 0.95}, {c.x + r * 1.0, c.y - r * 0.05}, {c.x - r * 1.0, c.y - r * 0.05}};
+    RoundedPolygon(cr, roof, r * 0.14);
+    RoundedRect(cr, c.x - r * 0.7, c.y - r * 0.25, r * 1.4, r * 1.1, r * 0.14);
+    RoundedRect(cr, c.x + r * 0.36, c.y - r * 0.8, r * 0.26, r * 0.5, r * 0.06);
+}
+
+// Home with its door cut out (reversed sub-path).
+void HomeWithDoor(cairo_t* cr, Point c, double r) {
+    Home(cr, c, r);
+    const double w = r * 0.36, top = c.y + r * 0.25, bottom = c.y + r * 0.85;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, c.x - w / 2, bottom);
+    cairo_line_to(cr, c.x + w / 2, bottom);
+    cairo_line_to(cr, c.x + w / 2, top + w / 2);
+    cairo_arc_negative(cr, c.x, top + w / 2, w / 2, 0, -kPi);
+    cairo_close_path(cr);
+}
+
+void ArrowRight(cairo_t* cr, Point c, double r) {
+    const double shaft = r * 0.42, head = r * 1.0, tip = c.x + r * 0.95, neck = c.x + r * 0.05;
+    const Point corners[] = {{c.x - r * 0.9, c.y - shaft / 2}, {neck, c.y - shaft / 2},
+                             {neck, c.y - head * 0.85},        {tip, c.y},
+                             {neck, c.y + head * 0.85},        {neck, c.y + shaft / 2},
+                             {c.x - r * 0.9, c.y + shaft / 2}};
+    RoundedPolygon(cr, corners, r * 0.12);
+}
+
+// A ring open at the top whose clockwise end turns into an arrowhead: "play it again".
+void Again(cairo_t* cr, Point c, double r) {
+    const double outer = r * 0.88, inner = r * 0.5, mid = (outer + inner) / 2;
+    const double band = outer - inner, start = -kPi * 0.3, end = start + kPi * 1.5;
+    const Point u{std::cos(start), std::sin(start)}, back{std::sin(start), -std::cos(start)};
+    const auto at = [&](double radius, double behind) {
+        return Point{c.x + u.x * radius + back.x * behind, c.y + u.y * radius + back.y * behind};
+    };
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, outer, start, end);
+    cairo_arc_negative(cr, c.x, c.y, inner, end, start);
+    const Point wingIn = at(inner - band * 0.55, 0), tip = at(mid, band * 1.25);
+    const Point wingOut = at(outer + band * 0.55, 0);
+    cairo_line_to(cr, wingIn.x, wingIn.y);
+    cairo_line_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, wingOut.x, wingOut.y);
+    cairo_close_path(cr);
+}
+
+void Chevron(cairo_t* cr, Point c, double r, double direction) {
+    const double w = r * 0.42 * direction, h = r * 0.8;
+    const Point line[] = {{c.x - w, c.y - h}, {c.x + w, c.y}, {c.x - w, c.y + h}};
+    RoundedPolygon(cr, ThickPolyline(line, r * 0.42), r * 0.16);
+}
+
+void DoubleChevron(cairo_t* cr, Point c, double r, double direction) {
+    Chevron(cr, {c.x - r * 0.4 * direction, c.y}, r * 0.85, direction);
+    Chevron(cr, {c.x + r * 0.4 * direction, c.y}, r * 0.85, direction);
+}
+
+// An open door frame with an arrow leaving it to the left.
+void Exit(cairo_t* cr, Point c, double r) {
+    const double x = c.x - r * 0.1, top = c.y - r * 0.9, w = r * 1.0, h = r * 1.8, t = r * 0.26;
+    cairo_new_sub_path(cr);
+    RoundedRect(cr, x, top, w, h, r * 0.16);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x + t, top + t);
+    cairo_line_to(cr, x + t, top + h - t);
+    cairo_line_to(cr, x + w - t, top + h - t);
+    cairo_line_to(cr, x + w - t, top + t);
+    cairo_close_path(cr);
+    const double shaft = r * 0.34, tip = c.x - r * 0.98, neck = c.x - r * 0.42;
+    // Wound like the frame, so where they cross both stay filled.
+    const Point arrow[] = {{c.x + r * 0.45, c.y + shaft / 2},
+                           {neck, c.y + shaft / 2},
+                           {neck, c.y + r * 0.55},
+                           {tip, c.y},
+                           {neck, c.y - r * 0.55},
+                           {neck, c.y - shaft / 2},
+                           {c.x + r * 0.45, c.y - shaft / 2}};
+    RoundedPolygon(cr, arrow, r * 0.08);
+}
+
+void Bulb(cairo_t* cr, Point c, double r) {
+    const double glassR = r * 0.62, glassY = c.y - r * 0.3;
+    const double neckY = glassY + glassR * 0.86, neckW = r * 0.5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, glassY, glassR, kPi * 0.78, kPi * 2.22);
+    cairo_curve_to(cr, c.x + glassR * 0.5, neckY - r * 0.05, c.x + neckW / 2, neckY,
+                   c.x + neckW / 2, neckY + r * 0.1);
+    cairo_line_to(cr, c.x - neckW / 2, neckY + r * 0.1);
+    cairo_curve_to(cr, c.x - neckW / 2, neckY, c.x - glassR * 0.5, neckY - r * 0.05,
+                   c.x + glassR * std::cos(kPi * 0.78), glassY + glassR * std::sin(kPi * 0.78));
+    cairo_close_path(cr);
+    RoundedRect(cr, c.x - neckW / 2, neckY + r * 0.2, neckW, r * 0.17, r * 0.07);
+    RoundedRect(cr, c.x - neckW * 0.4, neckY + r * 0.43, neckW * 0.8, r * 0.17, r * 0.07);
+}
+
+void Check(cairo_t* cr, Point c, double r) {
+    const Point line[] = {
+        {c.x - r * 0.75, c.y}, {c.x - r * 0.22, c.y + r * 0.5}, {c.x + r * 0.8, c.y - r * 0.55}};
+    RoundedPolygon(cr, ThickPolyline(line, r * 0.38), r * 0.14);
+}
+
+// A hole (wound against the body) made of a round head and a tapering slot below it.
+void Keyhole(cairo_t* cr, Point head, double r) {
+    const double k = r * 0.15, top = r * 0.075, bottom = r * 0.11, depth = r * 0.36;
+    const double right = std::atan2(std::sqrt(k * k - top * top), top);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, head.x - top, head.y + std::sqrt(k * k - top * top));
+    cairo_line_to(cr, head.x - bottom, head.y + depth);
+    cairo_line_to(cr, head.x + bottom, head.y + depth);
+    cairo_arc_negative(cr, head.x, head.y, k, right, kPi - right - 2 * kPi);
+    cairo_close_path(cr);
+}
+
+void Padlock(cairo_t* cr, Point c, double r) {
+    const double bodyTop = c.y - r * 0.05, shackleR = r * 0.45, t = r * 0.2;
+    const double arcY = bodyTop - r * 0.28;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, arcY, shackleR, kPi, 2 * kPi);
+    cairo_line_to(cr, c.x + shackleR, bodyTop + r * 0.1);
+    cairo_line_to(cr, c.x + shackleR - t, bodyTop + r * 0.1);
+    cairo_arc_negative(cr, c.x, arcY, shackleR - t, 2 * kPi, kPi);
+    cairo_line_to(cr, c.x - shackleR + t, bodyTop + r * 0.1);
+    cairo_line_to(cr, c.x - shackleR, bodyTop + r * 0.1);
+    cairo_close_path(cr);
+    RoundedRect(cr, c.x - r * 0.78, bodyTop, r * 1.56, r * 0.95, r * 0.2);
+    Keyhole(cr, {c.x, bodyTop + r * 0.4}, r);
+}
+
+}  // namespace
+
+PathFn IconShape(Icon icon, Point c, double r) {
+    return [=](cairo_t* cr) {
+        switch (icon) {
+            case Icon::Home:
+                return HomeWithDoor(cr, c, r);
+            case Icon::ArrowNext:
+                return ArrowRight(cr, c, r);
+            case Icon::Again:
+                return Again(cr, c, r);
+            case Icon::ChevronLeft:
+                return Chevron(cr, c, r, -1);
+            case Icon::ChevronRight:
+                return Chevron(cr, c, r, 1);
+            case Icon::DoubleChevronLeft:
+                return DoubleChevron(cr, c, r, -1);
+            case Icon::DoubleChevronRight:
+                return DoubleChevron(cr, c, r, 1);
+            case Icon::Exit:
+                return Exit(cr, c, r);
+            case Icon::Help:
+                return CentredTextPath(cr, "?", c, r * 2.3);
+            case Icon::Bulb:
+                return Bulb(cr, c, r);
+            case Icon::Check:
+                return Check(cr, c, r);
+            case Icon::Padlock:
+                return Padlock(cr, c, r);
+        }
+    };
+}
+
+}  // namespace art

@@ -1,0 +1,26 @@
+// Button and marker icons as filled paths, so they take the same shadows as faces.
+#pragma once
+
+#include "Shapes.h"
+
+namespace art {
+
+enum class Icon {
+    Home,
+    ArrowNext,
+    Again,
+    ChevronLeft,
+    ChevronRight,
+    DoubleChevronLeft,
+    DoubleChevronRight,
+    Exit,
+    Help,
+    Bulb,
+    Check,
+    Padlock,
+};
+
+// The icon centred on the point, drawn within a square of half-width radius.
+PathFn IconShape(Icon icon, Point centre, double radius);
+
+}  // namespace art

@@ -1,0 +1,17 @@
+// Images of the play scene besides its cells: backdrop, completion panel, glow and HUD.
+#pragma once
+
+#include "Canvas.h"
+
+namespace art {
+
+void PaintPlayBackground(const Canvas& canvas);
+void PaintCompletionPanel(const Canvas& canvas);
+void PaintHomeButton(const Canvas& canvas);
+void PaintNextButton(const Canvas& canvas);
+void PaintAgainButton(const Canvas& canvas);
+void PaintPanelGlow(const Canvas& canvas);
+void PaintHintButton(const Canvas& canvas);
+void PaintHudBar(const Canvas& canvas);
+
+}  // namespace art

@@ -1,0 +1,10 @@
+// How far apart the piece colours stay for normal vision, the three dichromacies and in grey.
+#pragma once
+
+#include <ostream>
+
+namespace art {
+
+void PrintPaletteReport(std::ostream& out);
+
+}  // namespace art
