@@ -3,12 +3,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/GameBehaviours.h"
 #include "platform/Error.h"
 #include "platform/headless/ScriptRunner.h"
+#ifdef HEXFILL_HAVE_SDL
+#include "platform/sdl/DesktopLoop.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 namespace {
 
@@ -67,7 +73,39 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 int RunHeadless(const CommandLine& cl) {
     hf::ScriptRunner runner({game::kBootScene, cl.assetDir, cl.dataDir});
     game::RegisterRunnerCommands(runner);
+#ifdef HEXFILL_HAVE_SDL
+    hf::RegisterScreenshotCommand(runner);
+#endif
     return runner.RunFile(cl.script, std::cout, std::cerr);
+}
+
+#ifdef HEXFILL_HAVE_SDL
+bool DisplayPresent() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+#endif
+
+// The game in a window, when this build has one and a display is present.
+int RunWindow([[maybe_unused]] const CommandLine& cl) {
+#ifdef HEXFILL_HAVE_SDL
+    std::unique_ptr<hf::PlatformBackend> backend =
+        DisplayPresent() ? hf::CreateBackend("sdl") : nullptr;
+    if (backend) {
+        hf::EngineConfig config;
+        config.bootScene = game::kBootScene;
+        config.dataDir = cl.dataDir;
+        config.assetDir = cl.assetDir;
+        hf::Engine engine(*backend, config);
+        engine.Boot();
+        hf::RunDesktop(engine, static_cast<hf::SdlBackend&>(*backend));
+        return EXIT_SUCCESS;
+    }
+#endif
+    std::cerr << "hexfill: no window here; play a scenario with: hexfill --headless --script "
+                 "tools/demo.script\n";
+    return EXIT_FAILURE;
 }
 
 int Main(int argc, char** argv) {
@@ -82,9 +120,7 @@ int Main(int argc, char** argv) {
     }
     game::RegisterGameBehaviours();
     if (cl.headless) return RunHeadless(cl);
-    std::cerr << "hexfill: this build has no desktop window yet; play a scenario with\n"
-                 "  hexfill --headless --script tools/demo.script\n";
-    return EXIT_FAILURE;
+    return RunWindow(cl);
 }
 
 }  // namespace

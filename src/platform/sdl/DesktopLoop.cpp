@@ -1,0 +1,90 @@
+#include "platform/sdl/DesktopLoop.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/sdl/LogLine.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace hf {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Without vsync the loop still leaves the processor between frames.
+constexpr auto kMinFrameInterval = std::chrono::microseconds(1000000 / 120);
+constexpr int kBackgroundWaitMs = 250;
+
+class FrameClock {
+public:
+    void Restart() { restarted_ = true; }
+    // Seconds since the previous call, clamped; nominal after a restart.
+    float Next() {
+        Clock::time_point now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        if (restarted_) dt = kNominalFrameTime;
+        restarted_ = false;
+        return std::clamp(dt, 0.0f, kMaxFrameTime);
+    }
+    Clock::time_point Last() const { return last_; }
+
+private:
+    Clock::time_point last_ = Clock::now();
+    bool restarted_ = true;
+};
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The processor time of the most recent frames, for the log line at exit.
+class FrameCpuTimes {
+public:
+    void Add(double ms) { samples_[count_++ % samples_.size()] = ms; }
+    void Report() {
+        size_t n = std::min(count_, samples_.size());
+        if (n == 0) return;
+        std::sort(samples_.begin(), samples_.begin() + n);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "desktop: %zu frames; frame CPU time over the last %zu: median %.2f ms, "
+                      "95th percentile %.2f ms",
+                      count_, n, samples_[n / 2], samples_[n * 95 / 100]);
+        LogLine(line);
+    }
+
+private:
+    std::array<double, 1024> samples_{};
+    size_t count_ = 0;
+};
+
+}  // namespace
+
+void RunDesktop(Engine& engine, SdlBackend& backend) {
+    FrameClock clock;
+    FrameCpuTimes cpu;
+    while (!engine.QuitRequested() && !backend.CloseRequested()) {
+        if (backend.Suspended()) {
+            backend.WaitForEvents(kBackgroundWaitMs);
+            clock.Restart();
+            continue;
+        }
+        if (!backend.Vsync()) std::this_thread::sleep_until(clock.Last() + kMinFrameInterval);
+        double start = ProcessCpuMs();
+        engine.Frame(clock.Next());
+        cpu.Add(ProcessCpuMs() - start);
+    }
+    cpu.Report();
+}
+
+}  // namespace hf

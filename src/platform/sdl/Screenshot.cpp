@@ -1,0 +1,47 @@
+#include "platform/sdl/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace hf {
+
+namespace {
+
+std::string DrawAndSave(SDL_Renderer* renderer, SDL_Surface* surface, const DrawList& list,
+                        const std::filesystem::path& file) {
+    {
+        SdlRenderer drawer(renderer);  // its textures must go before the renderer
+        drawer.Draw(list);
+    }
+    SDL_RenderPresent(renderer);
+    if (IMG_SavePNG(surface, file.c_str()) != 0)
+        return "cannot write " + file.string() + ": " + IMG_GetError();
+    return {};
+}
+
+}  // namespace
+
+std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file) {
+    if (list.width <= 0 || list.height <= 0) return "no frame has been drawn yet";
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::string error = renderer ? DrawAndSave(renderer, surface, list, file)
+                                 : std::string("cannot draw a screenshot: ") + SDL_GetError();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    return error;
+}
+
+void RegisterScreenshotCommand(ScriptRunner& runner) {
+    runner.AddCommand("screenshot", 1, 1,
+                      [](Engine& engine, const std::vector<std::string>& args) -> std::string {
+                          std::string error = WriteScreenshot(engine.LastDrawList(), args[0]);
+                          return error.empty() ? error : "screenshot: " + error;
+                      });
+}
+
+}  // namespace hf

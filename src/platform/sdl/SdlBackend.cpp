@@ -1,0 +1,152 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/sdl/LogLine.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace hf {
+
+namespace {
+
+void SetHints() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Mouse and touch stay apart: each drives its own fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The click that focuses the window is a touch too, as on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+// The phone-shaped window that fits the usable part of the first display.
+SDL_Point WindowSize() {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float h = usable.h * SdlBackend::kShareOfDisplay;
+    float w = h * SdlBackend::kAspect;
+    if (w > usable.w * SdlBackend::kShareOfDisplay) {
+        w = usable.w * SdlBackend::kShareOfDisplay;
+        h = w / SdlBackend::kAspect;
+    }
+    return {std::max(static_cast<int>(w), 90), std::max(static_cast<int>(h), 195)};
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open() {
+    SetHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogLine(std::string("sdl: no display: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Point size = WindowSize();
+    SDL_Window* window =
+        SDL_CreateWindow("hexfill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? CreateRenderer(window) : nullptr;
+    if (!renderer) {
+        LogLine(std::string("sdl: cannot open a window: ") + SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      renderer_(renderer),
+      drawer_(std::make_unique<SdlRenderer>(renderer)),
+      input_(std::make_unique<SdlInput>()) {
+    SDL_SetWindowMinimumSize(window_, 180, 390);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    ScreenSize screen = GetScreenSize();
+    LogLine("sdl: window " + std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+            " px, renderer " + info.name + (vsync_ ? ", vsync" : ""));
+}
+
+SdlBackend::~SdlBackend() {
+    drawer_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+ScreenSize SdlBackend::GetScreenSize() const {
+    ScreenSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+WindowMetrics SdlBackend::Metrics() const {
+    WindowMetrics m;
+    SDL_GetWindowSize(window_, &m.windowWidth, &m.windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &m.drawableWidth, &m.drawableHeight);
+    m.windowWidth = std::max(m.windowWidth, 1);
+    m.windowHeight = std::max(m.windowHeight, 1);
+    return m;
+}
+
+void SdlBackend::PollEvents(Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, &input);
+}
+
+void SdlBackend::WaitForEvents(int timeoutMs) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, timeoutMs)) return;
+    do Handle(e, nullptr);
+    while (SDL_PollEvent(&e));
+}
+
+void SdlBackend::Handle(const SDL_Event& e, Input* input) {
+    if (e.type == SDL_QUIT) closeRequested_ = true;
+    if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e, input);
+    if (input && !Suspended()) input_->Handle(e, Metrics(), *input);
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
+    bool wasSuspended = Suspended();
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            break;
+        default:
+            break;
+    }
+    // A finger held as the app leaves is cancelled, as a phone does.
+    if (input && Suspended() && !wasSuspended) input_->CancelAll(*input);
+}
+
+void SdlBackend::Present(const DrawList& list) {
+    drawer_->Draw(list);
+    SDL_RenderPresent(renderer_);
+    if (presented_) return;
+    presented_ = true;
+    LogLine("sdl: first frame presented");
+}
+
+std::unique_ptr<PlatformBackend> CreateSdlBackend() { return SdlBackend::Open(); }
+
+}  // namespace hf

@@ -1,0 +1,61 @@
+// The desktop backend: one window shaped like a phone held upright (9 : 19.5),
+// sized to fit the display, resizable and high-DPI aware; the screen the game
+// sees is the drawable in pixels. Frames are drawn by SdlRenderer and shown
+// with vsync. The window being minimised or hidden is the app going to the
+// background (Suspended); closing it is CloseRequested.
+#pragma once
+
+#include <memory>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace hf {
+
+class SdlInput;
+class SdlRenderer;
+struct WindowMetrics;
+
+class SdlBackend : public PlatformBackend {
+public:
+    // Opens the window; nullptr, with the reason logged, when SDL finds no display.
+    static std::unique_ptr<SdlBackend> Open();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    const char* Name() const override { return "sdl"; }
+    void PollEvents(Input& input) override;
+    ScreenSize GetScreenSize() const override;
+    void Present(const DrawList& list) override;
+    bool Suspended() const override { return minimised_ || hidden_; }
+    bool CloseRequested() const override { return closeRequested_; }
+
+    // Waits at most `timeoutMs` for events and takes them in, input aside:
+    // what the loop does while the window is in the background.
+    void WaitForEvents(int timeoutMs);
+    // True when presenting waits for the display's refresh.
+    bool Vsync() const { return vsync_; }
+
+    static constexpr float kAspect = 9.0f / 19.5f;  // width over height
+    static constexpr float kShareOfDisplay = 0.9f;
+
+private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
+    void Handle(const SDL_Event& e, Input* input);
+    void HandleWindowEvent(const SDL_Event& e, Input* input);
+    WindowMetrics Metrics() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SdlInput> input_;
+    bool minimised_ = false, hidden_ = false, closeRequested_ = false;
+    bool vsync_ = false;
+    bool presented_ = false;
+};
+
+}  // namespace hf

@@ -1,0 +1,48 @@
+// Rasterises the engine's draw list with an SDL renderer: the window's, or a
+// software renderer on a surface for screenshots. Draw-list coordinates are
+// screen pixels with the origin at the bottom left; SDL's is the top left.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextTextures.h"
+
+namespace hf {
+
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+
+    // Draws the whole list over the output; the caller presents it.
+    void Draw(const DrawList& list);
+
+    // Texts sit with their baseline this many ems below the anchor, which
+    // centres capitals and ideographs alike on it.
+    static constexpr float kBaselineDropEm = 0.38f;
+
+private:
+    void Clear(const DrawItem& item);
+    void DrawQuad(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    void DrawLine(const DrawItem& item);
+    void DrawRect(const DrawItem& item);
+    SDL_Texture* SpriteTexture(const DrawItem& item);
+    SDL_FPoint ToSdl(Vec2 p) const { return {p.x, height_ - p.y}; }
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    std::vector<SDL_Vertex> vertices_;  // scratch, reused every frame
+    std::vector<int> indices_;
+    float height_ = 0;
+    float nominalScale_ = 1;  // drawn pixels per art pixel at this screen's reference density
+};
+
+// SDL's 8-bit colour of an engine colour (components clamped to 0..1).
+SDL_Color ToSdlColor(Color c);
+
+}  // namespace hf

@@ -1,0 +1,56 @@
+// The textures of sprites for one SDL renderer. A sprite's PNG is decoded on
+// first use and reduced by the largest power of two that keeps at least one
+// texel per drawn pixel (sharp edges without mipmaps, and a fraction of the
+// memory on a small window); it is reloaded finer when drawn larger, and freed
+// once unused for a few seconds, so a scene's art leaves with the scene.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hf {
+
+class Sprite;
+
+class SpriteTextures {
+public:
+    explicit SpriteTextures(SDL_Renderer* renderer);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // The texture for `sprite` drawn at `drawnScale` drawn pixels per image
+    // pixel; nullptr when its image cannot be decoded (logged once).
+    SDL_Texture* Get(const Sprite& sprite, float drawnScale);
+    // True when textures hold premultiplied colour (the renderer supports
+    // the matching blend), so filtering never bleeds dark edges.
+    bool Premultiplied() const { return premultiplied_; }
+    // Call once a frame.
+    void EndFrame();
+
+    static constexpr int kMaxReduction = 4;       // at most 1/16 of the image's size
+    static constexpr uint64_t kKeepFrames = 180;  // frames an unused texture is kept
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int reduction = 0;  // halvings applied to the image
+        uint64_t lastUsed = 0;
+        bool failed = false;
+    };
+    void Load(const Sprite& sprite, int reduction, Entry& entry);
+    void FreeUnused();
+
+    SDL_Renderer* renderer_;
+    bool premultiplied_ = false;
+    std::unordered_map<const Sprite*, Entry> entries_;
+    uint64_t frame_ = 0;
+};
+
+// Halvings of an image drawn at `drawnScale` that keep a texel per pixel.
+int ReductionFor(float drawnScale);
+
+}  // namespace hf
