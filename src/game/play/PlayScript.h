@@ -1,23 +1,57 @@
 // The play scene's controller ("MainGame"). One class, split into files by
-// concern: level data in game/level/PlayScriptLevel.cpp, the rest under game/play/.
+// concern: level data in game/level/PlayScriptLevel.cpp, records in
+// game/records/PlayScriptRecords.cpp, the rest under game/play/: start-up and
+// frame loop, geometry, construction, dragging, placement, hints, HUD,
+// completion panel and effects.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Physics.h"
+
+namespace hf {
+class Object;
+struct UiText;
+struct Text3D;
+}  // namespace hf
 
 namespace game {
 
 class PlayScript : public hf::Behaviour {
 public:
-    static constexpr int kGrid = 20;          // board grids are kGrid x kGrid, [row][column]
+    static constexpr int kGrid = 20;           // board grids are kGrid x kGrid, [row][column]
     static constexpr int DefMastCubeMax = 20;  // per-piece slots
     static constexpr int kNoCell = 120;        // DefLocTab value of a position without a board cell
-    // Rows and columns a board may span: the piece scan reads one more of each.
+    // The piece scan reads one row and column beyond the board.
     static constexpr int kMaxExtent = kGrid - 1;
-    // Piece slots whose extents are reset and that are built.
-    static constexpr int kPieceSlots = 15;
+    static constexpr int kPieceSlots = 15;  // slots whose extents are reset and that are built
+    static constexpr int kColours = 15;
+
+    // Steps of the frame loop's step machine.
+    static constexpr int kStepOpen = 1000;
+    static constexpr int kStepOpenWait = 1002;
+    static constexpr int kStepStartClock = 1010;
+    static constexpr int kStepPlaying = 1011;
+    static constexpr int kStepWriteRecords = 10000;
+    static constexpr int kStepFinalEffects = 10001;
+    static constexpr int kStepFinalDialog = 10002;
+    static constexpr int kStepAfterDialog = 10003;
+    static constexpr int kStepFinished = 10004;
+    static constexpr int kGameOverDone = 2;
+
+    // Engine hooks: bindings at creation, start-up, the frame loop, the GUI pass.
+    void Created() override;
+    void Start() override;
+    void Update() override;
+    void OnGui() override;
+    void RegisterHandlers(hf::HandlerTable& table) override;
+
+    // Start-up and frame loop (PlayStartup.cpp).
+    void InitMastCubes(int rel);
+    void InitValue();
 
     // Level data: parse of a definition and the piece index (game/level/PlayScriptLevel.cpp).
     void CopyDataToBuffers(int rel);
@@ -26,9 +60,105 @@ public:
     void CopyDataToBuffer(int rey, const std::string& str);
     int GetBufferMastCubes();
 
-    const std::string DefMastIdStr = "0123456789abcdefghijk";
-    int SelDiff = 0;
+    // Board geometry (PlayGeometry.cpp).
+    float CaleLocPointX(int rex) const;
+    float CaleLocPointY(int rey) const;
+    int CalePointLocX(float val) const;
+    int CalePointLocY(float val) const;
+    float CaleLocExtPointX(int rex) const;
+    float CaleLocExtPointY(int rey) const;
+    // Where piece k's anchor cell rests in the tray.
+    hf::Vec3 TrayRestingPoint(int k) const;
+
+    // Construction (PlayConstruction.cpp).
+    void InitExtFrameGroup();
+    void InitMastCubesGroup();
+    void CreateAllFrame();
+    void CreateAllCubesChild();
+    void FixAllCubesToExtPos();
+    void AddExistExtFrame(int rei);
+    void RemoveAllFrame();
+    void RemoveAllExtFrame();
+    void ChangeFrameMaterials(int rei, int rem);
+    void ChangeExtFrameMaterials(int rei, int rem);
+    void ChangeMaterials(int rei, int rem);
+
+    // Dragging (PlayDragging.cpp).
+    void CheckRay();
+    int GetTouchedIndex(const std::string& str) const;
+    float CheckCubeGroupChildMidTop(int rei) const;
+
+    // Placement (PlayPlacement.cpp).
+    bool FixedLocation(int idx);
+    bool CheckPreFixLocationIsEmpty(int rei) const;
+    void SetLocTabExist(int rei);
+    void ClearLocTabExist(int rei);
+    bool CheckFinal();
+
+    // Hints (PlayHints.cpp).
+    void OnButtonHint();
+    void UpdateHintProc(float dtime);
+    void ShowHintValue();
+
+    // HUD and clock (PlayHud.cpp).
+    void InitMenuPanel();
+    void ShowValueOneTime();
+    // A time in seconds as "MM:SS", hours folded into the minutes.
+    static std::string FormatClock(float seconds);
+
+    // Completion panel (PlayFinalPanel.cpp).
+    void InitFinalPanel();
+    void ShowFinalDialog();
+    void CheckViewRay();
+    void OnButtonHome();
+    void OnButtonNext();
+    void OnButtonAgain();
+
+    // Start and completion effects (PlayEffects.cpp).
+    void SetStartSpecialEffectsD1();
+    void UpdateStatSpecialEffectsD1(float dtime);
+    void SetFinalSpecialEffects();
+    void SetFinalSpecialEffectsD1();
+
+    // Records (game/records/PlayScriptRecords.cpp).
+    void ReadRecord(int red, int rel);
+    void WriteRecord(int red, int rel, float val);
+
+    // Play state.
+    float RateWH = 0;
     int SelLevel = 0;
+    int SelDiff = 0;
+    int RunStep = 0;
+    float StepCount = 0;
+    float StartWaitTime = 0;
+    float CheckRayTime = 0;
+    float KeyBusyTime = 0.5f;
+    int GameOverType = 0;
+    bool StartRunFlag = false;
+    bool FinalFlag = false;
+    float StartRunTime = 0;
+    float CurrentRunTime = 0;
+    std::string FinalTimeFormatted;
+    int HintCount = 0;
+    float RecordTime = 0;
+    int RecordCount = 0;
+    int RecordAllCount = 0;
+
+    // Layout and scale.
+    float MastCubeSize = 1;
+    float MasterScale = 1;
+    hf::Vec3 MastObjsOrgScale{1, 1, 1};
+    hf::Vec3 MastObjsExtScale{0.6f, 0.6f, 0.6f};
+    float MasterStepX = 0, MasterStepY = 0, MasterStepZ = 0;
+    float ScrOffsetX = 0, ScrOffsetY = 0;
+    float ScrExtOffsetX = 0, ScrExtOffsetY = 0;
+    float ExtLineLocY = 0;
+    float MovePointOffsetY = 0;
+    float _fDistance = 100;
+    float ViewDistance = 100;
+
+    // Level model.
+    const std::string DefMastIdStr = "0123456789abcdefghijk";
     int LocFrameMaxX = 0;
     int LocFrameMaxY = 0;
     int DefLocTab[kGrid][kGrid]{};
@@ -40,6 +170,86 @@ public:
     bool MastCubeFixedFlag[DefMastCubeMax]{};
     bool MastCubeIsUp[DefMastCubeMax]{};
     int MastCubeMaterialId[DefMastCubeMax]{};
+
+    // Scene objects built at start-up.
+    hf::Object* FrameObjects[kGrid][kGrid]{};
+    hf::Object* MastCubeObject[kGrid][kGrid]{};
+    hf::Object* MastCubeGroupObj[DefMastCubeMax]{};
+    hf::Object* ExtFrameGroupObj[DefMastCubeMax]{};
+    hf::Vec3 MastCubeGroupOrgPos[DefMastCubeMax]{};
+    hf::Vec3 MastCubeGroupOrgScale[DefMastCubeMax]{};
+    hf::Vec3 MastCubeGroupExtPos[DefMastCubeMax]{};
+
+    // Sprites.
+    std::string TabDefHexSprites[kColours];
+    const std::string HexFrameOrgSprite = "SpriteCubes/Hex/cube_back";
+    const std::string HexFrameLightSprite = "SpriteCubes/Hex/cube_light";
+
+    // Dragging.
+    bool SeledItemFlag = false;
+    bool PressDown = false;
+    int SeledIndex = 0;
+    hf::Object* _camPlayer = nullptr;
+
+    // Hints.
+    int HintCounto = -1;
+    float HintTime = 0;
+    bool HintShowFlag = false;
+    int HintShowCubeIdx = 0;
+    hf::Object* PbHintObject = nullptr;
+    hf::UiText* HintCountText = nullptr;
+
+    // HUD.
+    hf::UiText* LevelText = nullptr;
+    hf::UiText* TimeText = nullptr;
+    hf::UiText* BestText = nullptr;
+
+    // Completion panel.
+    hf::Object* FinalDialogObject = nullptr;
+    hf::Text3D* FinalTimeText = nullptr;
+    hf::Text3D* FinalBestText = nullptr;
+    hf::Object* ViewPlayer = nullptr;
+    hf::Ray ViewRay;
+    hf::RaycastHit ViewRayHit;
+
+    // Effects.
+    int StatEffectStatus = 0;
+    float StatEffectAllTime = 0;
+    float StatEffectMastTime[DefMastCubeMax]{};
+    float StatEffectMastSpeed[DefMastCubeMax]{};
+    float StatEffectSpeed[kGrid][kGrid]{};
+    hf::Vec3 StatEffectPos[kGrid][kGrid]{};
+
+    PlayScript();
+
+protected:
+    // Parses the definition of level index rel; a test fixture may bring its own board.
+    virtual void CopyLevelToBuffers(int rel) { CopyDataToBuffers(rel); }
+
+private:
+    void SetCameraAndLayout();
+    void SetHintCount();
+    void CountDown(float dt);
+    void StepMachine(bool waiting);
+    void StepCompletion(bool waiting);
+    void ReleaseSelected();
+    void PickAt(hf::Vec2 pointer);
+    void DragSelectedTo(hf::Vec2 pointer);
+    void SendBackToTray(int k);
+    void KeepPlaced(int k);
+    void ReturnToOrigin(int k);
+    void ShiftHudDown(hf::Object& canvas);
+    std::string ClockText();
+    void ShowHint(int rem);
+    int UnplacedPieceToHint() const;
+    void RiseToRest(float dtime);
+    void BurstCells(float dtime);
+    bool HasCells(int k) const;
+    hf::Object& Required(const std::string& path) const;
+    hf::Object& RequiredByName(const std::string& name) const;
+    hf::UiText& RequiredText(const std::string& path) const;
+    hf::Text3D& RequiredText3D(const std::string& path) const;
+    hf::Object& RequiredCamera(hf::Object* camera, const std::string& what) const;
 };
 
 }  // namespace game

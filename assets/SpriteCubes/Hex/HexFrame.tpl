@@ -1,0 +1,3 @@
+# A board cell; the play controller sets its look.
+object HexFrame
+  sprite path=SpriteCubes/Hex/cube_back

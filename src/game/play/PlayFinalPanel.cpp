@@ -1,0 +1,76 @@
+// The completion panel: prepared and hidden at start-up, shown with the play
+// and best times, its buttons picked by a ray from the panel's own camera and
+// recognised by object name.
+#include "game/frontend/MenuScript.h"
+#include "game/play/PlayScript.h"
+#include "platform/CameraMath.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace game {
+namespace {
+
+constexpr float kButtonLock = 0.75f;
+
+}  // namespace
+
+// Exactly one button group stays: the one without "next" belongs to a difficulty's last level.
+void PlayScript::InitFinalPanel() {
+    FinalTimeText = &RequiredText3D("FinalPanel/TimeText");
+    FinalBestText = &RequiredText3D("FinalPanel/BestText");
+    const bool lastLevel = SelLevel == MenuScript::MaxSubLevel[SelDiff] - 1;
+    Required(lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0").SetActive(false);
+    FinalDialogObject = &Required("FinalPanel");
+    FinalTimeText->text = FinalBestText->text = "";
+    FinalDialogObject->SetActive(false);
+}
+
+void PlayScript::ShowFinalDialog() {
+    FinalTimeText->text = TimeText->text;
+    FinalBestText->text = BestText->text;
+    FinalDialogObject->SetActive(true);
+}
+
+// One pick per touch: only a touch that begins in this frame counts.
+void PlayScript::CheckViewRay() {
+    hf::Engine& engine = GetEngine();
+    const hf::Input& input = engine.GetInput();
+    if (CheckRayTime > 0 || input.TouchCount() == 0) return;
+    engine.GetLog().Write("PhysicsViewA " + std::to_string(input.TouchCount()));
+    if (input.GetTouch(0).phase != hf::TouchPhase::Began) return;
+    ViewRay = hf::ScreenPointToRay(*ViewPlayer, engine.Screen(), input.PointerPosition());
+    if (!engine.Raycast(ViewRay, ViewDistance, ViewRayHit)) return;
+    const std::string& name = ViewRayHit.object->Name();
+    engine.GetLog().Write("PhysicsView " + name);
+    if (name == "done_home") OnButtonHome();
+    if (name == "done_next") OnButtonNext();
+    if (name == "done_again") OnButtonAgain();
+}
+
+void PlayScript::OnButtonHome() {
+    if (KeyBusyTime > 0) return;
+    GetEngine().LoadScene("Level");
+    KeyBusyTime = kButtonLock;
+}
+
+void PlayScript::OnButtonAgain() {
+    if (KeyBusyTime > 0) return;
+    GetEngine().LoadScene("MainGame");
+    KeyBusyTime = kButtonLock;
+}
+
+// After a difficulty's last level, back to level selection at its first level.
+void PlayScript::OnButtonNext() {
+    if (KeyBusyTime > 0) return;
+    MenuScript::SelLevel += 1;
+    if (MenuScript::SelLevel < MenuScript::MaxSubLevel[SelDiff]) {
+        GetEngine().LoadScene("MainGame");
+    } else {
+        MenuScript::SelLevel = 0;
+        GetEngine().GetLog().Write("GUI Run to menu");
+        GetEngine().LoadScene("Level");
+    }
+    KeyBusyTime = kButtonLock;
+}
+
+}  // namespace game

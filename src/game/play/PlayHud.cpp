@@ -1,0 +1,96 @@
+// The play HUD and the GUI pass: the Escape key, touch dispatch, the play
+// clock, and the level, best-time and hint labels.
+#include <cmath>
+#include <cstdio>
+
+#include "game/play/PlayScript.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCanvas = "UiPanel/MenuPanel/Canvas";
+constexpr float kNarrowBelow = 0.51f;
+constexpr float kShiftReferenceHeight = -2436;  // a screen this high moves the HUD 134 px down
+constexpr float kShiftPixels = 134;
+constexpr float kClockCap = 6000;  // seconds: the clock keeps its last value below this
+constexpr float kRecordShownFrom = 1;
+constexpr double kLongestClockMs = 1e15;  // beyond any play; keeps the split defined
+
+std::string CanvasPath(const char* child) { return std::string(kCanvas) + "/" + child; }
+
+}  // namespace
+
+void PlayScript::InitMenuPanel() {
+    hf::Object& canvas = Required(kCanvas);
+    canvas.SetActive(false);
+    GetEngine().GetLog().Write("InitMenuPanel ");
+    if (RateWH < kNarrowBelow) ShiftHudDown(canvas);
+    canvas.SetActive(true);
+    LevelText = &RequiredText(CanvasPath("LevelText"));
+    TimeText = &RequiredText(CanvasPath("TimeText"));
+    BestText = &RequiredText(CanvasPath("BestText"));
+    LevelText->text = TimeText->text = BestText->text = "";
+    PbHintObject = &Required(CanvasPath("PbHint"));
+    HintCountText = &RequiredText(CanvasPath("PbHint/Text"));
+    HintCountText->text = "";
+}
+
+// Tall screens move every HUD element down by a share of the screen height (screen pixels).
+void PlayScript::ShiftHudDown(hf::Object& canvas) {
+    const float h = static_cast<float>(GetEngine().ScreenHeight());
+    for (int i = 0; i < canvas.ChildCount(); ++i) {
+        hf::Object& child = *canvas.Child(i);
+        const hf::Vec3 p = child.WorldPosition();
+        child.SetWorldPosition({p.x, p.y + (h / kShiftReferenceHeight) * kShiftPixels, p.z});
+    }
+}
+
+// Runs several times a frame; every pass of one frame gives the same labels.
+void PlayScript::OnGui() {
+    hf::Engine& engine = GetEngine();
+    if (engine.GetInput().EscapeDown()) {
+        engine.LoadScene("Level");
+        return;
+    }
+    if (GameOverType != 0)
+        CheckViewRay();
+    else
+        CheckRay();
+    if (!StartRunFlag) StartRunTime = static_cast<float>(engine.Time());
+    TimeText->text = ClockText();
+    ShowValueOneTime();
+    ShowHintValue();
+}
+
+// Frozen once the level is complete; capped below kClockCap seconds.
+std::string PlayScript::ClockText() {
+    if (GameOverType != 0) return FinalTimeFormatted;
+    float t = static_cast<float>(GetEngine().Time() - StartRunTime);
+    if (t < kClockCap)
+        CurrentRunTime = t;
+    else
+        t = CurrentRunTime;
+    FinalTimeFormatted = FormatClock(t);
+    return FinalTimeFormatted;
+}
+
+void PlayScript::ShowValueOneTime() {
+    const std::string best = RecordTime >= kRecordShownFrom ? FormatClock(RecordTime) : "";
+    LevelText->text = (SelDiff == 0 ? "E:" : "H:") + std::to_string(SelLevel + 1);
+    BestText->text = best;
+}
+
+// Rounded to the millisecond, halves away from zero, before minutes and seconds are split.
+std::string PlayScript::FormatClock(float seconds) {
+    double ms = std::round(static_cast<double>(seconds) * 1000.0);
+    if (!(ms >= 0)) ms = 0;
+    if (ms > kLongestClockMs) ms = kLongestClockMs;
+    const long long total = static_cast<long long>(ms);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60000, total / 1000 % 60);
+    return text;
+}
+
+}  // namespace game

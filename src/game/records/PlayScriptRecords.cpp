@@ -1,0 +1,44 @@
+// The play scene's half of the records store: the records of the level in
+// play, read at start-up and written once per completed play.
+#include "game/frontend/LevelScript.h"
+#include "game/play/PlayScript.h"
+#include "game/records/RecordKeys.h"
+#include "platform/Engine.h"
+
+namespace game {
+namespace {
+
+constexpr float kRecordFrom = 1;  // a stored best time below this is no record
+
+}  // namespace
+
+void PlayScript::ReadRecord(int red, int rel) {
+    const hf::Prefs& prefs = GetEngine().GetPrefs();
+    RecordTime = prefs.GetFloat(records::RecordTimeKey(red, rel));
+    RecordCount = prefs.GetInt(records::RecordCountKey(red, rel));
+    RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
+}
+
+// The unlocked level only grows. The value in memory is the one level selection
+// read last, stale when this play began elsewhere, so the stored value is also
+// checked: an unlocked level is never written below the one stored.
+void PlayScript::WriteRecord(int red, int rel, float val) {
+    hf::Prefs& prefs = GetEngine().GetPrefs();
+    if (rel >= LevelScript::RunMaxLevel) {
+        if (rel + 1 > prefs.GetInt(records::RunMaxLevelKey(red)))
+            prefs.SetInt(records::RunMaxLevelKey(red), rel + 1);
+        LevelScript::RunMaxLevel = rel;
+    }
+    if (val < RecordTime || RecordTime < kRecordFrom) {
+        RecordTime = val;
+        prefs.SetFloat(records::RecordTimeKey(red, rel), val);
+    }
+    RecordCount = RecordCount + 1;
+    prefs.SetInt(records::RecordCountKey(red, rel), RecordCount);
+    RecordCount = prefs.GetInt(records::RecordCountKey(red, rel));
+    RecordAllCount = RecordAllCount + 1;
+    prefs.SetInt(records::kRecordAllCountKey, RecordAllCount);
+    RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
+}
+
+}  // namespace game
