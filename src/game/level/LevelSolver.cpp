@@ -1,12 +1,42 @@
 #include "game/level/LevelSolver.h"
 
 #include <algorithm>
-#include <map>
 
 namespace game {
 namespace {
 
 constexpr int kNoPlacement = -1;
+constexpr int kNoCell = -1;
+
+// Board cell numbers by position, over the board's bounding box.
+class CellIndex {
+public:
+    explicit CellIndex(const Cells& board) {
+        for (Cell c : board) {
+            top_ = std::min(top_, c.row);
+            left_ = std::min(left_, c.col);
+            rows_ = std::max(rows_, c.row + 1);
+            cols_ = std::max(cols_, c.col + 1);
+        }
+        rows_ -= top_;
+        cols_ -= left_;
+        index_.assign(static_cast<size_t>(std::max(rows_, 0)) * std::max(cols_, 0), kNoCell);
+        for (size_t i = 0; i < board.size(); ++i) index_[Slot(board[i])] = static_cast<int>(i);
+    }
+    int Find(Cell c) const {
+        const int r = c.row - top_, k = c.col - left_;
+        return r >= 0 && r < rows_ && k >= 0 && k < cols_ ? index_[Slot(c)] : kNoCell;
+    }
+
+private:
+    size_t Slot(Cell c) const {
+        return static_cast<size_t>(c.row - top_) * cols_ + (c.col - left_);
+    }
+
+    int top_ = std::numeric_limits<int>::max(), left_ = std::numeric_limits<int>::max();
+    int rows_ = std::numeric_limits<int>::min(), cols_ = std::numeric_limits<int>::min();
+    std::vector<int> index_;
+};
 
 class Search {
 public:
@@ -35,8 +65,7 @@ private:
 Search::Search(const LevelModel& level, uint64_t limit)
     : limit_(limit), pieceCount_(level.pieces.size()), board_(level.BoardCells()) {
     cellCount_ = board_.size();
-    for (const Cells& piece : level.pieces)
-        shapes_.push_back(ShapeOf(piece));
+    for (const Cells& piece : level.pieces) shapes_.push_back(ShapeOf(piece));
     covered_.assign(cellCount_, 0);
     used_.assign(pieceCount_, false);
     anchors_.assign(pieceCount_, 0);
@@ -45,17 +74,15 @@ Search::Search(const LevelModel& level, uint64_t limit)
 
 // For each piece and board cell, the board cells the piece covers with its anchor there.
 void Search::BuildPlacements(const Cells& board) {
-    std::map<Cell, int> index;
-    for (size_t i = 0; i < board.size(); ++i)
-        index[board[i]] = static_cast<int>(i);
+    const CellIndex index(board);
     placementStart_.assign(pieceCount_ * cellCount_, kNoPlacement);
     for (size_t p = 0; p < pieceCount_; ++p) {
         for (size_t a = 0; a < cellCount_; ++a) {
             std::vector<int> cells;
             for (Cell step : shapes_[p]) {
-                const auto it = index.find({board[a].row + step.row, board[a].col + step.col});
-                if (it == index.end()) break;
-                cells.push_back(it->second);
+                const int cell = index.Find({board[a].row + step.row, board[a].col + step.col});
+                if (cell == kNoCell) break;
+                cells.push_back(cell);
             }
             if (cells.size() != shapes_[p].size() || cells.empty()) continue;
             placementStart_[p * cellCount_ + a] = static_cast<int>(placementCells_.size());
@@ -72,18 +99,15 @@ bool Search::Fits(int start, size_t size) const {
 }
 
 void Search::Mark(int start, size_t size, bool covered) {
-    for (size_t i = 0; i < size; ++i)
-        covered_[placementCells_[start + i]] = covered;
+    for (size_t i = 0; i < size; ++i) covered_[placementCells_[start + i]] = covered;
 }
 
 void Search::Step(size_t from) {
-    while (from < cellCount_ && covered_[from])
-        ++from;
+    while (from < cellCount_ && covered_[from]) ++from;
     if (from == cellCount_) {
         if (std::find(used_.begin(), used_.end(), false) != used_.end()) return;
         if (result_.solutions++ == 0) {
-            for (size_t a : anchors_)
-                result_.firstSolution.push_back(board_[a]);
+            for (size_t a : anchors_) result_.firstSolution.push_back(board_[a]);
         }
         return;
     }
@@ -112,8 +136,6 @@ SolveResult CountSolutions(const LevelModel& level, uint64_t limit) {
     return Search(level, limit).Run();
 }
 
-uint64_t DifficultyMeasure(const LevelModel& level) {
-    return CountSolutions(level).nodes;
-}
+uint64_t DifficultyMeasure(const LevelModel& level) { return CountSolutions(level).nodes; }
 
 }  // namespace game
