@@ -1,0 +1,189 @@
+// The play scene as shipped, over stand-in images: a test stages the real
+// "MainGame" scene and cell templates into its asset folder, with a
+// placeholder for every image they and the controller name, starts a level and
+// plays it with touches at the screen points of the pieces' cells.
+#pragma once
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "../../platform/EngineFixture.h"
+#include "game/GameBehaviours.h"
+#include "game/frontend/LevelScript.h"
+#include "game/frontend/MenuScript.h"
+#include "game/frontend/StartScript.h"
+#include "game/play/PlayScript.h"
+#include "platform/CameraMath.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+
+namespace game::test {
+
+// A board of the test's own: CopyLevelToBuffers parses `Definition` instead of a built-in level.
+class FixturePlayScript : public PlayScript {
+public:
+    inline static std::string Definition;
+
+protected:
+    void CopyLevelToBuffers(int) override { CopyDefinitionToBuffers(Definition); }
+};
+
+// Copies the play scene's files from the shipped assets into `assets`, every
+// image they name as a placeholder. `controller` replaces the scene's behaviour.
+inline void StagePlayAssets(const std::filesystem::path& assets,
+                            const std::string& controller = "PlayScript") {
+    namespace fs = std::filesystem;
+    const fs::path shipped = hf::Resources::DefaultAssetDir();
+    static const std::regex image(R"(path=(\S+))");
+    std::string names;
+    for (const char* file : {"scenes/MainGame.scene", "SpriteCubes/Hex/HexFrame.tpl",
+                             "SpriteCubes/Hex/cube_0.tpl", "SpriteCubes/Hex/HexExtFrame.tpl"}) {
+        std::ifstream in(shipped / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        if (s.empty()) throw std::runtime_error(std::string("missing shipped asset ") + file);
+        if (std::string(file).ends_with(".scene"))
+            s = std::regex_replace(s, std::regex("behaviour PlayScript"),
+                                   "behaviour " + controller);
+        fs::create_directories((assets / file).parent_path());
+        std::ofstream(assets / file) << s;
+        names += s;
+    }
+    for (std::sregex_iterator it(names.begin(), names.end(), image), end; it != end; ++it)
+        hf::test::WritePng(assets / ((*it)[1].str() + ".png"));
+    for (int i = 1; i <= PlayScript::kColours; ++i)
+        hf::test::WritePng(assets / ("SpriteCubes/Hex/cube_" + std::to_string(i) + ".png"));
+    hf::test::WritePng(assets / "SpriteCubes/Hex/cube_light.png");
+    fs::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes/Level.scene") << "object LevelRoot\n";
+}
+
+// The process-wide values as a fresh process has them.
+inline void ResetNavigationState() {
+    MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
+    LevelScript::RunMaxLevel = 0;
+    StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
+}
+
+class PlayFixture : public hf::test::EngineFixture {
+protected:
+    static constexpr int kRiseFrames = 100;   // the start effect has put every piece in place
+    static constexpr int kReleaseFrames = 6;  // the release cool-down has run out
+
+    float dt_ = 1.0f / 60;  // the frame time of Run
+
+    void Run(int frames) { Frames(frames, dt_); }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterGameBehaviours();
+        hf::BehaviourRegistry::Global().Register<FixturePlayScript>("FixturePlayScript");
+        ResetNavigationState();
+    }
+
+    // Starts level `rel` of difficulty `diff` and runs its first frame.
+    PlayScript& StartLevel(int diff, int rel, hf::ScreenSize screen = {1080, 2340},
+                           int guiPasses = 2, const std::string& controller = "PlayScript") {
+        StagePlayAssets(root_ / "assets", controller);
+        backend_.SetScreenSize(screen);
+        MenuScript::SelDiff = diff;
+        MenuScript::SelLevel = rel;
+        Start("MainGame", guiPasses);
+        Run(1);
+        return Play();
+    }
+    PlayScript& StartFixtureBoard(const std::string& definition) {
+        FixturePlayScript::Definition = definition;
+        return StartLevel(0, 7, {1080, 2340}, 2, "FixturePlayScript");
+    }
+    // A level played through its opening: the clock runs and the pieces rest in the tray.
+    PlayScript& StartRested(int diff, int rel, int guiPasses = 2) {
+        StartLevel(diff, rel, {1080, 2340}, guiPasses);
+        Run(kRiseFrames);
+        return Play();
+    }
+
+    PlayScript& Play() {
+        return *engine_->CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
+    }
+    hf::Object& At(const std::string& path) {
+        hf::Object* o = engine_->CurrentScene().Find(path);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    hf::Object& Group(int k) { return *Play().MastCubeGroupObj[k]; }
+    hf::Vec3 Anchor(int k) { return Group(k).Child(0)->WorldPosition(); }
+
+    hf::Vec2 ScreenOf(hf::Vec3 world) {
+        hf::Vec3 s = hf::WorldToScreenPoint(*engine_->MainCamera(), engine_->Screen(), world);
+        return {s.x, s.y};
+    }
+    void Touch(hf::InputEvent::Kind kind, hf::Vec3 world, int finger = 0) {
+        hf::Vec2 s = ScreenOf(world);
+        Push(kind, s.x, s.y, finger);
+    }
+
+    // The board position of a cell's centre.
+    hf::Vec3 CellCentre(int row, int col) {
+        return {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0};
+    }
+    // Where the finger goes so that piece k, dragged at board size, has its anchor cell at `at`.
+    hf::Vec3 FingerFor(int k, hf::Vec3 at) {
+        hf::Vec3 local = Group(k).Child(0)->LocalPosition();
+        return {at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
+    }
+    // The solution cell of piece k's anchor: its lowest row, leftmost in that row.
+    std::pair<int, int> SolutionAnchor(int k) {
+        PlayScript& play = Play();
+        for (int row = 0; row < play.LocFrameMaxY; ++row)
+            for (int col = 0; col < play.LocFrameMaxX; ++col)
+                if (play.MastCubeId[row][col] == k) return {row, col};
+        return {-1, -1};
+    }
+
+    // Picks piece k at its anchor cell and drags it until its anchor is over
+    // `at`, keeping the finger down; returns where the finger is.
+    hf::Vec3 PickAndHoldAt(int k, hf::Vec3 at) {
+        Touch(hf::InputEvent::Kind::FingerDown, Anchor(k));
+        Run(1);
+        hf::Vec3 finger = FingerFor(k, at);
+        for (int i = 0; i < 3; ++i) {
+            Touch(hf::InputEvent::Kind::FingerMove, finger);
+            Run(1);
+        }
+        return finger;
+    }
+    // Lets go, then waits out the release cool-down.
+    void ReleaseAt(hf::Vec3 finger) {
+        Touch(hf::InputEvent::Kind::FingerUp, finger);
+        Run(1 + kReleaseFrames);
+    }
+    void DragAnchorTo(int k, hf::Vec3 at) { ReleaseAt(PickAndHoldAt(k, at)); }
+    void DragToCell(int k, int row, int col) { DragAnchorTo(k, CellCentre(row, col)); }
+    void DragToSolution(int k) {
+        auto [row, col] = SolutionAnchor(k);
+        DragToCell(k, row, col);
+    }
+    // Every piece but `except` onto its solution place.
+    void PlaceAllBut(int pieces, int except) {
+        for (int k = 0; k < pieces; ++k)
+            if (k != except) DragToSolution(k);
+    }
+    int PieceCount() {
+        int n = 0;
+        while (n < PlayScript::DefMastCubeMax && Group(n).ChildCount() > 0) ++n;
+        return n;
+    }
+    int LogCount(const std::string& line) const {
+        return static_cast<int>(std::count(log_.begin(), log_.end(), line));
+    }
+    bool Near(hf::Vec3 a, hf::Vec3 b, float eps = 1e-4f) {
+        return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps &&
+               std::fabs(a.z - b.z) < eps;
+    }
+};
+
+}  // namespace game::test

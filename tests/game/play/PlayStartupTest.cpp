@@ -1,0 +1,143 @@
+// Start-up by screen shape and difficulty, and the frame loop's step machine
+// from the opening wait to the end of the completion sequence.
+#include "PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+struct LayoutCase {
+    hf::ScreenSize screen;
+    int diff;
+    float orthographicSize, scrOffsetY, scrExtOffsetY, panelFov;
+};
+
+class PlayLayout : public PlayFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+// 51 x 100 is a ratio of exactly 0.51 (wide); 74 x 100 leaves the panel's camera alone.
+TEST_P(PlayLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
+    const LayoutCase& c = GetParam();
+    PlayScript& play = StartLevel(c.diff, 0, c.screen);
+    EXPECT_FLOAT_EQ(engine_->MainCamera()->GetCamera()->orthographicSize, c.orthographicSize);
+    EXPECT_FLOAT_EQ(play.ScrOffsetY, c.scrOffsetY);
+    EXPECT_FLOAT_EQ(play.ScrExtOffsetY, c.scrExtOffsetY);
+    EXPECT_FLOAT_EQ(play.ScrOffsetX, 6.25f);
+    EXPECT_FLOAT_EQ(play.ScrExtOffsetX, 6.0f);
+    EXPECT_FLOAT_EQ(At("FinalPanel/ViewCamera").GetCamera()->fieldOfView, c.panelFov);
+    EXPECT_FLOAT_EQ(play.MasterStepX, 0.7f);
+    EXPECT_FLOAT_EQ(play.MasterStepY, 1.2f);
+    EXPECT_FLOAT_EQ(play.ExtLineLocY, -1);
+    EXPECT_FLOAT_EQ(play.MovePointOffsetY, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout,
+                         ::testing::Values(LayoutCase{{1080, 2340}, 0, 13.5f, -3.0f, -0.9f, 60},
+                                           LayoutCase{{1080, 2340}, 1, 14, -2.5f, -0.9f, 60},
+                                           LayoutCase{{50, 100}, 0, 13.5f, -3.0f, -0.9f, 60},
+                                           LayoutCase{{51, 100}, 0, 12, -3.0f, -1.5f, 60},
+                                           LayoutCase{{51, 100}, 1, 14, -2.75f, -0.6f, 60},
+                                           LayoutCase{{74, 100}, 0, 12, -3.0f, -1.5f, 60},
+                                           LayoutCase{{75, 100}, 1, 14, -2.75f, -0.6f, 48}));
+
+TEST_F(PlayFixture, HintsGrantedByDifficultyAndLevel) {
+    struct Case {
+        int diff, rel, hints;
+    };
+    for (Case c : {Case{0, 4, 3}, {0, 5, 2}, {1, 4, 2}, {1, 5, 1}}) {
+        EXPECT_EQ(StartLevel(c.diff, c.rel).HintCount, c.hints) << c.diff << " " << c.rel;
+        engine_.reset();
+    }
+}
+
+TEST_F(PlayFixture, StartUpTakesTheNavigationStateAndClosesTheBanner) {
+    PlayScript& play = StartLevel(1, 17);
+    EXPECT_EQ(play.SelDiff, 1);
+    EXPECT_EQ(play.SelLevel, 17);
+    EXPECT_TRUE(StartScript::BannerViewCloseFlag);
+    EXPECT_FALSE(engine_->GetInput().MultiTouchEnabled());
+    EXPECT_EQ(play.RunStep, PlayScript::kStepOpenWait);
+    ASSERT_GE(log_.size(), 2u);
+    EXPECT_EQ(log_[0], "RateWH 0.46153846 1");
+    EXPECT_EQ(log_[1], "InitMenuPanel ");
+}
+
+// Frame times of 1/16 s are exact, so the 0.2 s opening wait ends on the fourth step.
+TEST_F(PlayFixture, ClockStartsAfterTheOpeningWaitAndOneFrame) {
+    dt_ = 0.0625f;
+    PlayScript& play = StartLevel(0, 0);
+    Run(4);
+    EXPECT_EQ(play.RunStep, PlayScript::kStepStartClock);
+    EXPECT_FALSE(play.StartRunFlag);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:00");
+    Run(1);
+    EXPECT_TRUE(play.StartRunFlag);
+    EXPECT_EQ(play.RunStep, PlayScript::kStepPlaying);
+    EXPECT_EQ(LogCount("Start"), 1);
+    Run(33);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:02");
+}
+
+// A full board before the clock runs is registered in the frame after it starts.
+TEST_F(PlayFixture, CompletionWaitsForTheClock) {
+    dt_ = 0.0625f;
+    PlayScript& play = StartLevel(0, 0);
+    play.FinalFlag = true;
+    Run(4);
+    EXPECT_EQ(play.GameOverType, 0);
+    Run(1);
+    EXPECT_TRUE(play.StartRunFlag);
+    EXPECT_EQ(play.GameOverType, 0);
+    Run(1);
+    EXPECT_EQ(play.GameOverType, PlayScript::kGameOverDone);
+    EXPECT_EQ(play.RunStep, PlayScript::kStepWriteRecords);
+}
+
+// Registration, records one frame later, effects 0.5 s and the panel 1.25 s after the records.
+TEST_F(PlayFixture, CompletionSequenceTiming) {
+    dt_ = 0.0625f;
+    StartRested(0, 0);
+    PlayScript& play = Play();
+    PlaceAllBut(3, 2);
+    const hf::Vec3 finger =
+        PickAndHoldAt(2, CellCentre(SolutionAnchor(2).first, SolutionAnchor(2).second));
+    Touch(hf::InputEvent::Kind::FingerUp, finger);
+    Run(1);
+    EXPECT_TRUE(play.FinalFlag);
+    const float coolDown = play.CheckRayTime;
+    const float waited = play.StartWaitTime;
+    Run(1);
+    EXPECT_EQ(play.GameOverType, PlayScript::kGameOverDone);
+    EXPECT_EQ(play.CheckRayTime, coolDown) << "the registering frame runs no countdown";
+    EXPECT_EQ(play.StartWaitTime, waited);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 0);
+    Run(1);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
+    EXPECT_TRUE(StartScript::BannerViewReloadFlag);
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_0"), 1);
+    Run(7);
+    EXPECT_EQ(LogCount("SetFinalSpecialEffects 2"), 0);
+    Run(1);
+    EXPECT_EQ(LogCount("SetFinalSpecialEffects 2"), 1);
+    Run(11);
+    EXPECT_FALSE(At("FinalPanel").ActiveSelf());
+    Run(1);
+    EXPECT_TRUE(At("FinalPanel").ActiveSelf());
+    Run(100);
+    EXPECT_EQ(play.RunStep, PlayScript::kStepFinished);
+    EXPECT_LT(play.StepCount, 0);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_0"), 1);
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 1);
+}
+
+TEST_F(PlayFixture, StartWaitTimeStopsGrowingAtAThousand) {
+    PlayScript& play = StartLevel(0, 0);
+    play.StartWaitTime = 999.99f;
+    Run(1);
+    const float stopped = play.StartWaitTime;
+    EXPECT_GE(stopped, 1000);
+    Run(3);
+    EXPECT_EQ(play.StartWaitTime, stopped);
+}
+
+}  // namespace
+}  // namespace game::test
