@@ -17,21 +17,17 @@ constexpr size_t kMaxPieceCells = 7;
 
 using Faults = std::vector<std::string>;
 
-std::string Piece(size_t p) {
-    return "piece " + std::string(1, kLevelIds[p]);
-}
+std::string Piece(size_t p) { return "piece " + std::string(1, kLevelIds[p]); }
 
 std::string Join(const std::vector<int>& values) {
     std::string text;
-    for (int v : values)
-        text += (text.empty() ? "" : ", ") + std::to_string(v);
+    for (int v : values) text += (text.empty() ? "" : ", ") + std::to_string(v);
     return text;
 }
 
 void CheckIdentifiers(const DefinitionParts& parts, size_t n, Faults& faults) {
     std::set<char> ids;
-    for (std::string_view row : parts.rows)
-        ids.insert(row.begin(), row.end());
+    for (std::string_view row : parts.rows) ids.insert(row.begin(), row.end());
     ids.erase('.');
     const std::string used(ids.begin(), ids.end());
     if (used != kLevelIds.substr(0, std::min(n, kLevelIds.size()))) {
@@ -40,26 +36,23 @@ void CheckIdentifiers(const DefinitionParts& parts, size_t n, Faults& faults) {
     }
 }
 
-// False when a piece is so far off that solving it tells nothing.
-bool CheckPieces(const LevelModel& level, Faults& faults) {
+void CheckPiece(const Cells& cells, size_t p, Faults& faults) {
+    if (cells.size() < kMinPieceCells || cells.size() > kMaxPieceCells) {
+        faults.push_back(Piece(p) + " has " + std::to_string(cells.size()) + " cells, not 4 to 7");
+    }
+    if (!IsConnected(cells)) faults.push_back(Piece(p) + " is not connected");
+    if (!std::all_of(cells.begin(), cells.end(), OnLattice)) {
+        faults.push_back(Piece(p) + " has a cell where row + column is odd");
+    }
+}
+
+// A definition that keeps the layout names at most the 12 identifiers of kLevelIds.
+void CheckPieces(const LevelModel& level, Faults& faults) {
     const size_t n = level.pieces.size();
-    bool solvable = n >= 1 && n <= kMaxPieces;
     if (n < kMinPieces || n > kMaxPieces) {
         faults.push_back("has " + std::to_string(n) + " pieces, not 3 to 12");
     }
-    for (size_t p = 0; p < n && p < kLevelIds.size(); ++p) {
-        const Cells& cells = level.pieces[p];
-        if (cells.size() < kMinPieceCells || cells.size() > kMaxPieceCells) {
-            faults.push_back(Piece(p) + " has " + std::to_string(cells.size()) +
-                             " cells, not 4 to 7");
-            solvable = solvable && !cells.empty() && cells.size() <= kMaxPieceCells;
-        }
-        if (!IsConnected(cells)) faults.push_back(Piece(p) + " is not connected");
-        if (!std::all_of(cells.begin(), cells.end(), OnLattice)) {
-            faults.push_back(Piece(p) + " has a cell where row + column is odd");
-        }
-    }
-    return solvable;
+    for (size_t p = 0; p < n; ++p) CheckPiece(level.pieces[p], p, faults);
 }
 
 void CheckShapesDistinct(const LevelModel& level, Faults& faults) {
@@ -110,8 +103,7 @@ void CheckTablePlace(LevelAddress address, const LevelModel& level, Faults& faul
     const auto& counts = table.levelsByPieces;
     if (std::none_of(counts.begin(), counts.end(), [n](auto c) { return c.first == n; })) {
         std::vector<int> allowed;
-        for (auto c : counts)
-            allowed.push_back(c.first);
+        for (auto c : counts) allowed.push_back(c.first);
         faults.push_back("has " + std::to_string(n) + " pieces; " + std::string(table.name) +
                          " holds levels of " + Join(allowed));
     }
@@ -155,12 +147,12 @@ LevelReport CheckLevel(LevelAddress address, std::string_view definition) {
     const LevelModel level = ReadLevelModel(definition);
     const size_t n = level.pieces.size();
     CheckIdentifiers(parts, n, report.faults);
-    const bool solvable = CheckPieces(level, report.faults);
+    CheckPieces(level, report.faults);
     CheckShapesDistinct(level, report.faults);
     CheckTrayEntries(address, parts, n, report.faults);
     CheckTablePlace(address, level, report.faults);
     CheckTray(level, report.faults);
-    if (solvable) report.effort = CheckSolution(level, report.faults);
+    report.effort = CheckSolution(level, report.faults);
     return report;
 }
 

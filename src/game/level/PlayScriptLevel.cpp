@@ -33,17 +33,13 @@ std::vector<std::string_view> ReadSegments(std::string_view def) {
     return segments;
 }
 
-bool IsTrayEntry(std::string_view segment) {
-    return segment.front() == kTrayMark;
-}
+bool IsTrayEntry(std::string_view segment) { return segment.front() == kTrayMark; }
 
 bool IsCellChar(char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'h' && ch != 'e');
 }
 
-int TwoDigits(char tens, char ones) {
-    return 10 * (tens - '0') + (ones - '0');
-}
+int TwoDigits(char tens, char ones) { return 10 * (tens - '0') + (ones - '0'); }
 
 // Board rows in the text and the length of the first, each capped at kMaxExtent.
 void MeasureBoard(PlayScript& play, const std::vector<std::string_view>& segments) {
@@ -51,8 +47,9 @@ void MeasureBoard(PlayScript& play, const std::vector<std::string_view>& segment
     int width = 0;
     for (std::string_view segment : segments) {
         if (IsTrayEntry(segment)) continue;
-        if (rows == 0)
+        if (rows == 0) {
             width = static_cast<int>(std::min<size_t>(segment.size(), PlayScript::kMaxExtent));
+        }
         ++rows;
     }
     play.LocFrameMaxX = width;
@@ -92,8 +89,7 @@ void PlayScript::CopyDataToBuffers(int rel) {
 }
 
 void PlayScript::CopyDefinitionToBuffers(std::string_view def) {
-    for (auto& row : DefLocTab)
-        std::fill(std::begin(row), std::end(row), kNoCell);
+    for (auto& row : DefLocTab) std::fill(std::begin(row), std::end(row), kNoCell);
     const std::vector<std::string_view> segments = ReadSegments(def);
     MeasureBoard(*this, segments);
     int k = 0;
@@ -128,8 +124,7 @@ void PlayScript::CopyDataToBuffer(int rey, const std::string& str) {
 int PlayScript::GetBufferMastCubes() {
     ResetPieceExtents(*this);
     for (int r = 0; r <= LocFrameMaxY; ++r) {
-        for (int c = 0; c <= LocFrameMaxX; ++c)
-            MastCubeId[r][c] = -1;
+        for (int c = 0; c <= LocFrameMaxX; ++c) MastCubeId[r][c] = -1;
     }
     int n = 0;
     for (char id : DefMastIdStr) {
