@@ -4,7 +4,6 @@
 #include <map>
 
 #include "game/level/DefinitionFormat.h"
-#include "game/level/LevelTables.h"
 
 namespace levelgen {
 namespace {
@@ -51,8 +50,7 @@ std::vector<SlotClass> ClassesOf(const TableContent& table) {
 // One piece count per level still to design, ascending.
 std::vector<int> TablePieces(const TableContent& table) {
     std::vector<int> pieces;
-    for (auto [count, levels] : table.levelsByPieces)
-        pieces.insert(pieces.end(), levels, count);
+    for (auto [n, levels] : table.levelsByPieces) pieces.insert(pieces.end(), levels, n);
     for (const game::FixedLevel& example : game::WorkedExamples()) {
         if (&game::TableOf(example.address) != &table) continue;
         const int n = static_cast<int>(game::ReadLevelModel(example.definition).pieces.size());
@@ -67,14 +65,15 @@ std::map<SlotClass, std::vector<int>> SplitPieces(const TableContent& table) {
     std::map<SlotClass, std::vector<int>> split;
     for (SlotClass c : ClassesOf(table)) {
         if (!c) continue;
-        for (size_t k = Slots(table, c).size(), i = 0; k > 0 && i < pieces.size();) {
-            if (!Fits(*c, pieces[i])) {
-                ++i;
+        size_t wanted = Slots(table, c).size();
+        for (auto it = pieces.begin(); it != pieces.end() && wanted > 0;) {
+            if (!Fits(*c, *it)) {
+                ++it;
                 continue;
             }
-            split[c].push_back(pieces[i]);
-            pieces.erase(pieces.begin() + i);
-            --k;
+            split[c].push_back(*it);
+            it = pieces.erase(it);
+            --wanted;
         }
     }
     split[std::nullopt] = pieces;
@@ -109,8 +108,7 @@ std::map<OutlineId, int> FreeOutlines(int difficulty) {
 std::vector<OutlineId> PairOutlines(const std::vector<int>& pieces, std::map<OutlineId, int> left) {
     const std::map<OutlineId, int> total = left;
     std::vector<size_t> order(pieces.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return pieces[a] > pieces[b]; });
     std::vector<OutlineId> outlines(pieces.size());
@@ -134,8 +132,7 @@ void PlanDifficulty(int difficulty, std::vector<LevelJob>& jobs) {
                 freePieces.insert(freePieces.end(), pieces.begin(), pieces.end());
                 continue;
             }
-            for (int n : pieces)
-                jobs.push_back({difficulty, c, *c, n});
+            for (int n : pieces) jobs.push_back({difficulty, c, *c, n});
         }
     }
     const std::vector<OutlineId> outlines = PairOutlines(freePieces, FreeOutlines(difficulty));
@@ -167,8 +164,7 @@ std::vector<std::vector<size_t>> ShareAmongTables(const std::vector<LevelJob>& j
     for (size_t t = 0; t < tables.size(); ++t) {
         std::map<int, int> wanted;
         std::map<SlotClass, std::vector<int>> split = SplitPieces(*tables[t]);
-        for (int n : split[c])
-            ++wanted[n];
+        for (int n : split[c]) ++wanted[n];
         for (size_t k = 0; k < easiestFirst.size(); ++k) {
             const int n = jobs[easiestFirst[k]].pieces;
             if (taken[k] || wanted[n] == 0) continue;
@@ -231,8 +227,7 @@ std::vector<PlacedLevel> PlaceDesigns(const std::vector<LevelJob>& jobs,
 
 std::vector<LevelJob> PlanJobs() {
     std::vector<LevelJob> jobs;
-    for (int difficulty = 0; difficulty < 2; ++difficulty)
-        PlanDifficulty(difficulty, jobs);
+    for (int difficulty = 0; difficulty < 2; ++difficulty) PlanDifficulty(difficulty, jobs);
     return jobs;
 }
 

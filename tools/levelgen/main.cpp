@@ -4,6 +4,8 @@
 //   hexfill-levelgen [--seed N] [--threads N] --verify DIR  exit 1 unless DIR holds them byte for
 //   byte
 //
+// Within each difficulty the levels get harder by their search effort: the
+// nodes of the complete search of the plain counting solver (LevelPlan.h).
 // Before writing, every level is proved with the level checker (one solution,
 // distinct shapes, clean tray, table counts and outline uses, rising difficulty).
 #include <chrono>
