@@ -1,0 +1,253 @@
+// The whole game through the headless runner, as a player goes: launch, the
+// menu, level selection, two levels won in a row, home, back to the menu and
+// out; the ad calls of that run; and a second launch on the same data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/GameBehaviours.h"
+#include "game/frontend/LevelScript.h"
+#include "game/frontend/MenuScript.h"
+#include "game/frontend/StartScript.h"
+#include "game/play/PlayScript.h"
+#include "platform/CameraMath.h"
+#include "platform/Object.h"
+#include "platform/headless/ScriptRunner.h"
+
+namespace game {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kBannerUnit = "hexfill-unit-00000000000000/0000000001";
+const std::string kInterUnit = "hexfill-unit-00000000000000/0000000002";
+
+std::string CreateBanner(int id) {
+    return "ads: CreateBanner #" + std::to_string(id) + " unit=\"" + kBannerUnit +
+           "\" size=adaptive:full:portrait position=bottom";
+}
+std::string CreateInterstitial(int id) {
+    return "ads: CreateInterstitial #" + std::to_string(id) + " unit=\"" + kInterUnit + "\"";
+}
+std::string Load(int id) {
+    return "ads: Load #" + std::to_string(id) +
+           " testDevices=[\"SIMULATOR\",\"\"] keywords=[\"\"] childDirected=0";
+}
+std::string On(const char* call, int id) {
+    return std::string("ads: ") + call + " #" + std::to_string(id);
+}
+
+// Launch to level selection: the boot delay, the menu, the easy play button,
+// a tap that closes the interstitial.
+constexpr const char* kToLevelSelection = R"(
+wait 0.7
+scene
+wait 0.1
+scene
+wait 0.6
+tap @MenuPanel/Canvas/PbPlay0
+tap 540 1170
+wait 0.3
+)";
+
+class FrontendFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameBehaviours();
+        data_ = std::filesystem::temp_directory_path() /
+                ("hexfill-flow-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+    }
+    void TearDown() override {
+        runner_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    // A new process on the same data folder: the navigation state starts afresh.
+    void Launch() {
+        runner_.reset();
+        MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
+        LevelScript::RunMaxLevel = 0;
+        for (float& t : LevelScript::RecordTime) t = 0;
+        StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
+        StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
+        runner_ =
+            std::make_unique<hf::ScriptRunner>(hf::ScriptRunner::Options{kBootScene, {}, data_});
+        RegisterRunnerCommands(*runner_);
+    }
+
+    int Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        int code = runner_->Run(in, "flow", out_, err);
+        EXPECT_EQ(err.str(), "");
+        return code;
+    }
+    // The run's output lines that begin with `prefix`, in order.
+    Lines Output(const std::string& prefix) const {
+        Lines lines;
+        std::istringstream in(out_.str());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    hf::Engine& Engine() { return *runner_->GetEngine(); }
+    hf::Object& At(const std::string& path) { return *Engine().CurrentScene().Find(path); }
+    std::string ScreenText(hf::Vec3 world) {
+        hf::Vec3 s = hf::WorldToScreenPoint(*Engine().MainCamera(), Engine().Screen(), world);
+        return std::to_string(s.x) + " " + std::to_string(s.y);
+    }
+
+    // Drags every piece of the level in play from the tray to its solution place,
+    // with pauses between them so that the play lasts over a second.
+    std::string SolveScript() {
+        auto& play = *At("PlayControl").GetBehaviour<PlayScript>();
+        std::string script;
+        for (int k = 0; k < PlayScript::DefMastCubeMax; ++k) {
+            hf::Object* group = play.MastCubeGroupObj[k];
+            if (!group || group->ChildCount() == 0) break;
+            hf::Vec3 local = group->Child(0)->LocalPosition();
+            auto [row, col] = SolutionAnchor(play, k);
+            hf::Vec3 finger{play.CaleLocPointX(col) - local.x,
+                            play.CaleLocPointY(row) - local.y - play.MovePointOffsetY, 0};
+            script += "wait 0.4\ndrag " + ScreenText(group->Child(0)->WorldPosition()) + " " +
+                      ScreenText(finger) + " 3\nwait 0.15\n";
+        }
+        return script;
+    }
+    // The lowest row's leftmost cell of piece k in the solution.
+    static std::pair<int, int> SolutionAnchor(const PlayScript& play, int k) {
+        for (int row = 0; row < play.LocFrameMaxY; ++row)
+            for (int col = 0; col < play.LocFrameMaxX; ++col)
+                if (play.MastCubeId[row][col] == k) return {row, col};
+        return {-1, -1};
+    }
+
+    // Each cell's marker and texts as level selection shows them.
+    struct CellView {
+        int marker;  // 0 completed, 1 current, 2 locked
+        std::string name, time;
+    };
+    CellView ViewOfCell(int i) {
+        std::string cell = "GuiPanel/CellPanel/Canvas/Cell" + std::to_string(i) + "/";
+        CellView view{-1, At(cell + "NameText").GetText()->text,
+                      At(cell + "ValueText").GetText()->text};
+        for (int m = 0; m < 3; ++m)
+            if (At(cell + "PbCell" + std::to_string(m)).ActiveSelf()) view.marker = m;
+        return view;
+    }
+    void ExpectFirstTwoCompletedAndThirdCurrent() {
+        hf::Prefs& prefs = Engine().GetPrefs();
+        EXPECT_EQ(prefs.GetInt("RunMaxLevel_0"), 2);
+        for (int i = 0; i < 2; ++i) {
+            float best = prefs.GetFloat("RecordTime_0_" + std::to_string(i));
+            EXPECT_GE(best, 1.0f) << i;
+            EXPECT_EQ(prefs.GetInt("RecordCount_0_" + std::to_string(i)), 1) << i;
+            CellView view = ViewOfCell(i);
+            EXPECT_EQ(view.marker, 0) << i;
+            EXPECT_EQ(view.name, std::to_string(i + 1));
+            EXPECT_EQ(view.time, LevelScript::FormatBestTime(best));
+        }
+        CellView third = ViewOfCell(2);
+        EXPECT_EQ(third.marker, 1);
+        EXPECT_EQ(third.name, "3");
+        EXPECT_EQ(third.time, "");
+        EXPECT_EQ(ViewOfCell(3).marker, 2);
+        EXPECT_EQ(prefs.GetInt("RecordAllCount"), 2);
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<hf::ScriptRunner> runner_;
+    std::ostringstream out_;
+};
+
+TEST_F(FrontendFlowTest, TwoLevelsWonFromLaunchAreKeptAcrossARestart) {
+    Launch();
+    ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("scene: "),
+              (Lines{"scene: Boot", "scene: Boot", "scene: Menu", "scene: Menu", "scene: Level"}));
+    EXPECT_EQ(ViewOfCell(0).marker, 1);
+    EXPECT_EQ(ViewOfCell(0).name, "1");
+    EXPECT_EQ(ViewOfCell(1).marker, 2);
+
+    ASSERT_EQ(Run("tap @GuiPanel/CellPanel/Canvas/Cell0\nwait 2\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroup/done_next\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroup/done_home\nwait 0.5\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("log: Final"), (Lines{"log: Final 10000  0 0", "log: Final 10000  0 1"}));
+    ASSERT_EQ(Engine().CurrentScene().Name(), "Level");
+    ExpectFirstTwoCompletedAndThirdCurrent();
+
+    ASSERT_EQ(Run("key escape\nwait 0.5\nscene\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Engine().CurrentScene().Name(), "Menu");
+    EXPECT_EQ(Run("key escape\nwait 0.5\n"), hf::ScriptRunner::kExitQuit);
+    EXPECT_EQ(Output("scene: "), (Lines{"scene: Boot", "scene: Boot", "scene: Menu", "scene: Menu",
+                                        "scene: Level", "scene: MainGame", "scene: MainGame",
+                                        "scene: Level", "scene: Menu", "scene: Menu"}));
+
+    Launch();
+    ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
+    ExpectFirstTwoCompletedAndThirdCurrent();
+}
+
+// Set-up and the initialisation's banner; the menu's two reloads, interstitial
+// first; the show on leaving the menu; a banner reload as level selection
+// starts, a close as each level starts, a reload as each is won; the menu's
+// reloads again after Escape. A destroyed ad keeps its handle, so it is
+// destroyed again by the next request.
+TEST_F(FrontendFlowTest, AdCallsOfTheRunFollowTheSchedule) {
+    Launch();
+    Run(kToLevelSelection);
+    Run("tap @GuiPanel/CellPanel/Canvas/Cell0\nwait 2\n");
+    Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroup/done_next\nwait 2\n");
+    Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroup/done_home\nwait 0.5\n");
+    Run("key escape\nwait 0.5\n");
+    const Lines expected = {
+        "ads: SetIosPauseDuringFullScreen 1",
+        "ads: SetGlobalSettings childDirected=-1 testDevices=[\"SIMULATOR\",\"TEST_ID\"]",
+        "ads: Initialise",
+        CreateBanner(1),
+        Load(1),  // initialisation complete
+        CreateInterstitial(2),
+        Load(2),  // "Menu": interstitial reload
+        On("Destroy", 1),
+        CreateBanner(3),
+        Load(3),  // then its banner reload
+        On("IsLoaded", 2),
+        On("Show", 2),  // easy chosen
+        On("Destroy", 3),
+        CreateBanner(4),
+        Load(4),           // "Level"
+        On("Destroy", 4),  // "MainGame", level 1
+        On("Destroy", 4),
+        CreateBanner(5),
+        Load(5),           // level 1 won
+        On("Destroy", 5),  // "MainGame", level 2
+        On("Destroy", 5),
+        CreateBanner(6),
+        Load(6),  // level 2 won
+        On("Destroy", 6),
+        CreateBanner(7),
+        Load(7),  // "Level"
+        On("Destroy", 2),
+        On("Destroy", 2),
+        CreateInterstitial(8),
+        Load(8),  // "Menu"
+        On("Destroy", 7),
+        CreateBanner(9),
+        Load(9),
+    };
+    EXPECT_EQ(Output("ads: "), expected);
+    EXPECT_EQ(Output("log: Reload"),
+              (Lines{"log: Reload  Interstitial ", "log: Reload  Interstitial "}));
+}
+
+}  // namespace
+}  // namespace game
