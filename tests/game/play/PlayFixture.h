@@ -21,6 +21,17 @@
 
 namespace game::test {
 
+// Five pieces on fifteen cells: two equal bars, 0 in row 5 and 1 in row 7, each
+// on columns 3 to 9; a single cell, 2 at row 5, column 13; piece 3 over rows 6
+// to 8 and piece 4 over rows 9 and 10. The text's first row is grid row 13.
+inline const std::string kFixtureBoard =
+    "l0,04,00-l1,16,00-l2,28,00-l3,10,04-l4,22,04-"
+    "..................-..................-..................-"
+    "......4...........-.....4.4..........-............3.....-"
+    "...1.1.1.1...3....-............3.....-...0.0.0.0...2....-"
+    "..................-..................-..................-"
+    "..................-..................-";
+
 // A board of the test's own: CopyLevelToBuffers parses `Definition` instead of a built-in level.
 class FixturePlayScript : public PlayScript {
 public:
@@ -95,9 +106,14 @@ protected:
         Run(1);
         return Play();
     }
-    PlayScript& StartFixtureBoard(const std::string& definition) {
+    PlayScript& StartFixtureBoard(const std::string& definition = kFixtureBoard) {
         FixturePlayScript::Definition = definition;
         return StartLevel(0, 7, {1080, 2340}, 2, "FixturePlayScript");
+    }
+    PlayScript& StartFixtureRested() {
+        StartFixtureBoard();
+        Run(kRiseFrames);
+        return Play();
     }
     // A level played through its opening: the clock runs and the pieces rest in the tray.
     PlayScript& StartRested(int diff, int rel, int guiPasses = 2) {
