@@ -15,8 +15,7 @@ constexpr int kGrid = 20;
 class FreeCells {
 public:
     explicit FreeCells(const Cells& board) {
-        for (Cell c : board)
-            free_[c.row][c.col] = true;
+        for (Cell c : board) free_[c.row][c.col] = true;
     }
     bool IsFree(Cell c) const {
         return c.row >= 0 && c.row < kGrid && c.col >= 0 && c.col < kGrid && free_[c.row][c.col];

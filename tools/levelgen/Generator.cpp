@@ -26,16 +26,12 @@ std::vector<Design> DesignAll(const std::vector<LevelJob>& jobs, uint64_t seed, 
         }
     };
     std::vector<std::thread> workers;
-    for (int t = 0; t < std::max(threads, 1); ++t)
-        workers.emplace_back(work);
-    for (std::thread& worker : workers)
-        worker.join();
+    for (int t = 0; t < std::max(threads, 1); ++t) workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
     return designs;
 }
 
-std::string BoardText(const Design& design) {
-    return WriteDefinition(design.level.pieces, {});
-}
+std::string BoardText(const Design& design) { return WriteDefinition(design.level.pieces, {}); }
 
 // A board drawn twice is designed again, in job order, until all differ.
 void MakeBoardsDistinct(const std::vector<LevelJob>& jobs, std::vector<Design>& designs,

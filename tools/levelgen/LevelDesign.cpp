@@ -16,8 +16,7 @@ using game::Cells;
 
 bool ShapesDistinct(const std::vector<Cells>& pieces) {
     std::set<Cells> shapes;
-    for (const Cells& piece : pieces)
-        shapes.insert(game::ShapeOf(piece));
+    for (const Cells& piece : pieces) shapes.insert(game::ShapeOf(piece));
     return shapes.size() == pieces.size();
 }
 
@@ -60,8 +59,7 @@ std::string WriteDefinition(const std::vector<Cells>& pieces,
         for (game::Cell c : pieces[p])
             rows[game::kBoardRows - 1 - c.row][c.col] = game::kLevelIds[p];
     }
-    for (const std::string& row : rows)
-        text += row + "-";
+    for (const std::string& row : rows) text += row + "-";
     return text;
 }
 

@@ -12,8 +12,7 @@ namespace levelgen {
 class Rng {
 public:
     explicit Rng(uint64_t seed) {
-        for (uint64_t& word : state_)
-            word = SplitMix(seed);
+        for (uint64_t& word : state_) word = SplitMix(seed);
     }
 
     uint64_t Next() {
@@ -32,21 +31,18 @@ public:
     uint64_t Below(uint64_t n) {
         const uint64_t limit = UINT64_MAX - UINT64_MAX % n;
         uint64_t x = Next();
-        while (x >= limit)
-            x = Next();
+        while (x >= limit) x = Next();
         return x % n;
     }
 
     template <class T>
     void Shuffle(std::vector<T>& items) {
-        for (size_t i = items.size(); i > 1; --i)
-            std::swap(items[i - 1], items[Below(i)]);
+        for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[Below(i)]);
     }
 
     // A seed for an independent stream, fixed by this seed and the parts.
     static uint64_t Derive(uint64_t seed, std::initializer_list<uint64_t> parts) {
-        for (uint64_t part : parts)
-            seed = SplitMix(seed) ^ (part * 0x9E3779B97F4A7C15ull);
+        for (uint64_t part : parts) seed = SplitMix(seed) ^ (part * 0x9E3779B97F4A7C15ull);
         return SplitMix(seed);
     }
 

@@ -25,23 +25,19 @@ struct Canvas {
     void Put(int row, int col, char ch) { rows[row - top][col - left] = ch; }
     std::string Text() const {
         std::string text;
-        for (const std::string& row : rows)
-            text += row + "\n";
+        for (const std::string& row : rows) text += row + "\n";
         return text;
     }
 };
 
-char Id(size_t p) {
-    return p < game::kLevelIds.size() ? game::kLevelIds[p] : '?';
-}
+char Id(size_t p) { return p < game::kLevelIds.size() ? game::kLevelIds[p] : '?'; }
 
 }  // namespace
 
 std::string DrawBoard(const game::LevelModel& level, const Cells& anchors) {
     Canvas canvas(0, std::max(level.height, 1) - 1, 0, std::max(level.width, 1) - 1);
     const auto put = [&](Cell c, char ch) { canvas.Put(level.height - 1 - c.row, c.col, ch); };
-    for (Cell c : level.BoardCells())
-        put(c, kFreeBoardCell);
+    for (Cell c : level.BoardCells()) put(c, kFreeBoardCell);
     for (size_t p = 0; p < anchors.size() && p < level.pieces.size(); ++p) {
         for (Cell step : game::ShapeOf(level.pieces[p])) {
             put({anchors[p].row + step.row, anchors[p].col + step.col}, Id(p));
@@ -64,8 +60,7 @@ std::string DrawTray(const game::LevelModel& level) {
     }
     Canvas canvas(top, bottom, left, right);
     for (size_t p = 0; p < rest.size(); ++p) {
-        for (Cell c : rest[p])
-            canvas.Put(c.row, c.col, Id(p));
+        for (Cell c : rest[p]) canvas.Put(c.row, c.col, Id(p));
     }
     return canvas.Text();
 }

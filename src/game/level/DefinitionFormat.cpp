@@ -13,9 +13,7 @@ std::string Quoted(std::string_view text) {
     return quoted += '"';
 }
 
-bool IsDigit(char ch) {
-    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
-}
+bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
 
 // "lI,CC,RR" with I a level identifier and C, R decimal digits.
 bool IsTrayEntryText(std::string_view s) {

@@ -30,16 +30,13 @@ bool IsConnected(const Cells& cells) {
     return count == cells.size();
 }
 
-Cell AnchorOf(const Cells& cells) {
-    return *std::min_element(cells.begin(), cells.end());
-}
+Cell AnchorOf(const Cells& cells) { return *std::min_element(cells.begin(), cells.end()); }
 
 Cells ShapeOf(const Cells& cells) {
     if (cells.empty()) return {};
     const Cell anchor = AnchorOf(cells);
     Cells shape;
-    for (Cell c : cells)
-        shape.push_back({c.row - anchor.row, c.col - anchor.col});
+    for (Cell c : cells) shape.push_back({c.row - anchor.row, c.col - anchor.col});
     std::sort(shape.begin(), shape.end());
     return shape;
 }

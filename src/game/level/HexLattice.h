@@ -22,9 +22,7 @@ using Cells = std::vector<Cell>;
 constexpr std::array<Cell, 6> kNeighbourSteps = {
     {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
-inline bool OnLattice(Cell c) {
-    return (c.row + c.col) % 2 == 0;
-}
+inline bool OnLattice(Cell c) { return (c.row + c.col) % 2 == 0; }
 bool Touch(Cell a, Cell b);
 // True for an empty list as well.
 bool IsConnected(const Cells& cells);

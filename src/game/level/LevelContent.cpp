@@ -67,9 +67,7 @@ int FixedAddressCount(int difficulty, OutlineId outline) {
     return count;
 }
 
-std::span<const TableContent> TableContents() {
-    return Tables();
-}
+std::span<const TableContent> TableContents() { return Tables(); }
 
 const TableContent& TableOf(LevelAddress address) {
     const int difficulty = address.difficulty == 0 ? 0 : 1;
@@ -79,9 +77,7 @@ const TableContent& TableOf(LevelAddress address) {
     return Tables().back();
 }
 
-std::span<const OutlineUse> OutlineUses() {
-    return kOutlineUses;
-}
+std::span<const OutlineUse> OutlineUses() { return kOutlineUses; }
 
 int OutlineUseCount(int difficulty, OutlineId outline) {
     for (const OutlineUse& use : kOutlineUses) {
@@ -111,8 +107,6 @@ bool HasExtraTrayEntry(LevelAddress address) {
            std::end(kExtraTrayEntry);
 }
 
-std::span<const FixedLevel> WorkedExamples() {
-    return kWorkedExamples;
-}
+std::span<const FixedLevel> WorkedExamples() { return kWorkedExamples; }
 
 }  // namespace game

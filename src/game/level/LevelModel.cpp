@@ -9,8 +9,7 @@ namespace game {
 
 Cells LevelModel::BoardCells() const {
     Cells cells;
-    for (const Cells& piece : pieces)
-        cells.insert(cells.end(), piece.begin(), piece.end());
+    for (const Cells& piece : pieces) cells.insert(cells.end(), piece.begin(), piece.end());
     std::sort(cells.begin(), cells.end());
     return cells;
 }

@@ -87,9 +87,7 @@ std::span<const Outline> Outlines() {
     return outlines;
 }
 
-const Outline& OutlineOf(OutlineId id) {
-    return Outlines()[static_cast<size_t>(id)];
-}
+const Outline& OutlineOf(OutlineId id) { return Outlines()[static_cast<size_t>(id)]; }
 
 const Outline* FindOutline(const Cells& cells) {
     for (const Outline& outline : Outlines()) {

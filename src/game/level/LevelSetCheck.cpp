@@ -22,9 +22,7 @@ struct Judged {
 
 using Faults = std::vector<LevelFault>;
 
-std::string DifficultyName(int difficulty) {
-    return "difficulty " + std::to_string(difficulty);
-}
+std::string DifficultyName(int difficulty) { return "difficulty " + std::to_string(difficulty); }
 
 void CheckRepeats(const std::vector<Judged>& judged, Faults& faults) {
     std::map<std::string_view, LevelAddress> first;
@@ -101,10 +99,8 @@ std::vector<double> Ranks(const std::vector<double>& values) {
     std::vector<double> ranks(values.size());
     for (size_t i = 0; i < order.size();) {
         size_t j = i;
-        while (j < order.size() && values[order[j]] == values[order[i]])
-            ++j;
-        for (size_t k = i; k < j; ++k)
-            ranks[order[k]] = (i + j - 1) / 2.0;
+        while (j < order.size() && values[order[j]] == values[order[i]]) ++j;
+        for (size_t k = i; k < j; ++k) ranks[order[k]] = (i + j - 1) / 2.0;
         i = j;
     }
     return ranks;

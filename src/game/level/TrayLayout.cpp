@@ -12,9 +12,7 @@ bool OnOrNext(const Cells& a, const Cells& b) {
     return false;
 }
 
-std::string PieceName(size_t p) {
-    return "piece " + std::to_string(p);
-}
+std::string PieceName(size_t p) { return "piece " + std::to_string(p); }
 
 }  // namespace
 
