@@ -25,8 +25,9 @@ void AverageBlock(const SDL_Surface& source, int x, int y, uint8_t* out) {
             ++samples;
         }
     }
-    for (int c = 0; c < 3; ++c) out[c] = alpha ? static_cast<uint8_t>(sum[c] / alpha) : 0;
-    out[3] = static_cast<uint8_t>(alpha / samples);
+    for (int c = 0; c < 3; ++c)
+        out[c] = alpha ? static_cast<uint8_t>((sum[c] + alpha / 2) / alpha) : 0;
+    out[3] = static_cast<uint8_t>((alpha + samples / 2) / samples);
 }
 
 }  // namespace

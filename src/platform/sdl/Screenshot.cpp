@@ -27,7 +27,7 @@ std::string DrawAndSave(SDL_Renderer* renderer, SDL_Surface* surface, const Draw
 std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file) {
     if (list.width <= 0 || list.height <= 0) return "no frame has been drawn yet";
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     std::string error = renderer ? DrawAndSave(renderer, surface, list, file)
                                  : std::string("cannot draw a screenshot: ") + SDL_GetError();

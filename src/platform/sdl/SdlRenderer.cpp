@@ -11,9 +11,14 @@ namespace {
 
 constexpr float kReferenceWidth = 1080, kReferenceHeight = 2340;  // the art's reference screen
 constexpr float kArtDensity = 2;                                  // art pixels per reference pixel
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-// Texture coordinates of the corners bottom-left, bottom-right, top-right, top-left.
-constexpr SDL_FPoint kQuadUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+constexpr int kPlainQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// A sprite is a fan of four triangles around the meeting of its diagonals:
+// true to a perspective's centre, and never taken by SDL's software renderer
+// for an upright rectangle (which it would draw ignoring a quarter turn).
+constexpr int kSpriteQuadIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+// Texture coordinates of the corners bottom-left, bottom-right, top-right,
+// top-left, and of the diagonals' meeting.
+constexpr SDL_FPoint kQuadUv[5] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -27,6 +32,20 @@ Vec2 Normalised(Vec2 v) {
 }
 
 Vec2 Perpendicular(Vec2 d) { return {-d.y, d.x}; }
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Where the diagonals bottom-left to top-right and bottom-right to top-left
+// meet; the corners' mean for a quad folded flat.
+Vec2 DiagonalsMeet(const Vec2 (&c)[4]) {
+    Vec2 d1{c[2].x - c[0].x, c[2].y - c[0].y}, d2{c[3].x - c[1].x, c[3].y - c[1].y};
+    Vec2 r{c[1].x - c[0].x, c[1].y - c[0].y};
+    float denominator = Cross(d1, d2);
+    if (std::fabs(denominator) < 1e-6f)
+        return {(c[0].x + c[1].x + c[2].x + c[3].x) / 4, (c[0].y + c[1].y + c[2].y + c[3].y) / 4};
+    float t = Cross(r, d2) / denominator;
+    return {c[0].x + d1.x * t, c[0].y + d1.y * t};
+}
 
 // The offset from a polyline's point to its edge on the left: half the width
 // along the mitred normal of the segments before (`in`) and after (`out`).
@@ -90,9 +109,15 @@ void SdlRenderer::DrawQuad(const DrawItem& item) {
     if (item.sprite && !texture) return;
     Color c = item.color;
     if (texture && sprites_.Premultiplied()) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    SDL_Vertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {ToSdl(item.corners[i]), ToSdlColor(c), kQuadUv[i]};
-    SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
+    SDL_Color colour = ToSdlColor(c);
+    SDL_Vertex quad[5];
+    for (int i = 0; i < 4; ++i) quad[i] = {ToSdl(item.corners[i]), colour, kQuadUv[i]};
+    if (!texture) {
+        SDL_RenderGeometry(renderer_, nullptr, quad, 4, kPlainQuadIndices, 6);
+        return;
+    }
+    quad[4] = {ToSdl(DiagonalsMeet(item.corners)), colour, kQuadUv[4]};
+    SDL_RenderGeometry(renderer_, texture, quad, 5, kSpriteQuadIndices, 12);
 }
 
 void SdlRenderer::DrawText(const DrawItem& item) {

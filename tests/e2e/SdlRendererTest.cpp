@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SoftwareCanvas.h"
+#include "platform/sdl/FontLookup.h"
+#include "platform/sdl/ImagePixels.h"
+#include "platform/sdl/SpriteTextures.h"
+
+namespace hf::test {
+namespace {
+
+using Kind = DrawItem::Kind;
+
+void AddClear(DrawList& list, Color c) { list.Add(Kind::Clear).color = c; }
+
+DrawItem& AddQuad(DrawList& list, const Sprite* sprite, Color c, Vec2 bl, Vec2 br, Vec2 tr,
+                  Vec2 tl) {
+    DrawItem& item = list.Add(Kind::Quad);
+    item.sprite = sprite;
+    item.color = c;
+    item.corners[0] = bl, item.corners[1] = br, item.corners[2] = tr, item.corners[3] = tl;
+    return item;
+}
+
+bool Near(Rgba a, Rgba b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+testing::AssertionResult LooksLike(Rgba actual, Rgba expected) {
+    if (Near(actual, expected)) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "rgb " << actual.r << "," << actual.g << "," << actual.b << " where " << expected.r
+           << "," << expected.g << "," << expected.b << " was expected";
+}
+
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+TEST(SdlRendererTest, RectanglesCountFromTheBottomLeft) {
+    SoftwareCanvas canvas(100, 60);
+    AddClear(canvas.list, {0, 0, 0, 1});
+    DrawItem& rect = canvas.list.Add(Kind::Rect);
+    rect.rect = {10, 5, 20, 10};
+    rect.color = {1, 0, 0, 1};
+    canvas.Draw();
+    EXPECT_TRUE(LooksLike(canvas.At(15, 8), kRed));
+    EXPECT_TRUE(LooksLike(canvas.At(15, 52), kBlack));
+    EXPECT_TRUE(LooksLike(canvas.At(35, 8), kBlack));
+}
+
+TEST(SdlRendererTest, PlainQuadsBlendTheirColourOverWhatIsBelow) {
+    SoftwareCanvas canvas(40, 40);
+    AddClear(canvas.list, {1, 1, 1, 1});
+    AddQuad(canvas.list, nullptr, {0, 0, 1, 0.5f}, {0, 0}, {20, 0}, {20, 20}, {0, 20});
+    canvas.Draw();
+    EXPECT_TRUE(Near(canvas.At(10, 10), {128, 128, 255, 255}, 4));
+    EXPECT_TRUE(LooksLike(canvas.At(30, 30), kWhite));
+}
+
+// A 4x4 image in quarters: red top left, green top right, blue bottom left,
+// white bottom right.
+std::unique_ptr<Sprite> FourColourSprite(const std::string& test) {
+    return MakeSprite(TestFolder(test) / "four.png", 4, 4, [](int x, int y) {
+        return y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kWhite);
+    });
+}
+
+struct OrientationCase {
+    const char* name;
+    Vec2 corners[4];  // bottom-left, bottom-right, top-right, top-left of the image
+    Rgba bottomLeft, bottomRight, topRight, topLeft;  // of the screen square
+};
+
+TEST(SdlRendererTest, SpritesFollowTheirCornersOrder) {
+    const OrientationCase cases[] = {
+        {"upright", {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, kBlue, kWhite, kGreen, kRed},
+        {"mirrored", {{40, 0}, {0, 0}, {0, 40}, {40, 40}}, kWhite, kBlue, kRed, kGreen},
+        {"quarter turn left", {{40, 0}, {40, 40}, {0, 40}, {0, 0}}, kRed, kBlue, kWhite, kGreen},
+        {"in perspective", {{0, 0}, {40, 0}, {36, 40}, {4, 40}}, kBlue, kWhite, kGreen, kRed},
+    };
+    std::unique_ptr<Sprite> sprite = FourColourSprite("orientation");
+    for (const OrientationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareCanvas canvas(40, 40);
+        AddClear(canvas.list, {0, 0, 0, 1});
+        AddQuad(canvas.list, sprite.get(), {1, 1, 1, 1}, c.corners[0], c.corners[1], c.corners[2],
+                c.corners[3]);
+        canvas.Draw();
+        EXPECT_TRUE(LooksLike(canvas.At(5, 5), c.bottomLeft));
+        EXPECT_TRUE(LooksLike(canvas.At(34, 5), c.bottomRight));
+        EXPECT_TRUE(LooksLike(canvas.At(34, 34), c.topRight));
+        EXPECT_TRUE(LooksLike(canvas.At(5, 34), c.topLeft));
+    }
+}
+
+TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
+    std::unique_ptr<Sprite> white =
+        MakeSprite(TestFolder("tint") / "white.png", 4, 4, [](int, int) { return kWhite; });
+    SoftwareCanvas canvas(40, 20);
+    AddClear(canvas.list, {0, 0, 0, 1});
+    AddQuad(canvas.list, white.get(), {1, 0.5f, 0, 1}, {0, 0}, {20, 0}, {20, 20}, {0, 20});
+    AddQuad(canvas.list, white.get(), {1, 1, 1, 0.25f}, {20, 0}, {40, 0}, {40, 20}, {20, 20});
+    canvas.Draw();
+    EXPECT_TRUE(Near(canvas.At(10, 10), {255, 128, 0, 255}, 4));
+    // Sprites are drawn as triangles: where they meet nothing is drawn twice.
+    for (Vec2 p : {Vec2{30, 10}, Vec2{25, 5}, Vec2{35, 15}, Vec2{35, 5}, Vec2{30, 2}})
+        EXPECT_TRUE(Near(canvas.At(p.x, p.y), {64, 64, 64, 255}, 4)) << p.x << "," << p.y;
+}
+
+TEST(SdlRendererTest, AnImageThatCannotBeDecodedDrawsNothing) {
+    std::filesystem::path file = TestFolder("broken") / "broken.png";
+    std::ofstream(file) << "not a png";
+    Sprite broken("broken", file, 8, 8);
+    SoftwareCanvas canvas(20, 20);
+    AddClear(canvas.list, {0, 0, 0, 1});
+    AddQuad(canvas.list, &broken, {1, 1, 1, 1}, {0, 0}, {20, 0}, {20, 20}, {0, 20});
+    canvas.Draw();
+    canvas.Draw();  // and is not retried every frame
+    EXPECT_TRUE(LooksLike(canvas.At(10, 10), kBlack));
+}
+
+TEST(SdlRendererTest, LinesCoverTheirWidthAndTheirCorners) {
+    SoftwareCanvas canvas(100, 100);
+    AddClear(canvas.list, {0, 0, 0, 1});
+    DrawItem& line = canvas.list.Add(Kind::Line);
+    line.points = {{10, 50}, {10, 50}, {80, 50}, {80, 90}};
+    line.width = 10;
+    line.color = {0, 1, 0, 1};
+    canvas.Draw();
+    EXPECT_TRUE(LooksLike(canvas.At(40, 53), kGreen));
+    EXPECT_TRUE(LooksLike(canvas.At(40, 46), kGreen));
+    EXPECT_TRUE(LooksLike(canvas.At(40, 57), kBlack));
+    EXPECT_TRUE(LooksLike(canvas.At(40, 42), kBlack));
+    EXPECT_TRUE(LooksLike(canvas.At(84, 46), kGreen));  // the mitred outer corner
+    EXPECT_TRUE(LooksLike(canvas.At(83, 70), kGreen));
+    EXPECT_TRUE(LooksLike(canvas.At(88, 70), kBlack));
+}
+
+struct Ink {
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+    float CentreX() const { return (minX + maxX) * 0.5f; }
+    float CentreY() const { return (minY + maxY) * 0.5f; }
+};
+
+// The box of lit pixels, y up.
+Ink InkOf(const SoftwareCanvas& canvas, int w, int h) {
+    Ink ink;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (canvas.At(x, y).r < 128) continue;
+            ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
+            ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
+        }
+    }
+    return ink;
+}
+
+Ink DrawText(const std::string& text, TextAlign align, Vec2 anchor, float size, int w = 300,
+             int h = 200) {
+    SoftwareCanvas canvas(w, h);
+    AddClear(canvas.list, {0, 0, 0, 1});
+    DrawItem& item = canvas.list.Add(Kind::Text);
+    item.text = text;
+    item.align = align;
+    item.anchor = anchor;
+    item.size = size;
+    item.color = {1, 1, 1, 1};
+    canvas.Draw();
+    return InkOf(canvas, w, h);
+}
+
+TEST(SdlRendererTest, TextsSitOnTheirAnchorByAlignment) {
+    if (GameFont().path.empty()) GTEST_SKIP() << "no font on this system";
+    Ink left = DrawText("HEX", TextAlign::Left, {150, 100}, 40);
+    Ink centre = DrawText("HEX", TextAlign::Center, {150, 100}, 40);
+    Ink right = DrawText("HEX", TextAlign::Right, {150, 100}, 40);
+    EXPECT_NEAR(left.minX, 150, 6);
+    EXPECT_NEAR(centre.CentreX(), 150, 3);
+    EXPECT_NEAR(right.maxX, 150, 6);
+    for (const Ink& ink : {left, centre, right}) EXPECT_NEAR(ink.CentreY(), 100, 3);
+    EXPECT_NEAR(centre.maxY - centre.minY, 40 * 0.73, 4);  // capitals' height
+}
+
+TEST(SdlRendererTest, ChineseTextIsDrawnAndCentredToo) {
+    if (GameFont().path.empty()) GTEST_SKIP() << "no font on this system";
+    Ink ink = DrawText("六角拼图", TextAlign::Center, {150, 100}, 40);
+    EXPECT_GT(ink.maxX - ink.minX, 4 * 40 * 0.8);
+    EXPECT_NEAR(ink.CentreX(), 150, 3);
+    EXPECT_NEAR(ink.CentreY(), 100, 4);
+}
+
+TEST(SdlRendererTest, TextsLargerThanTheRenderedCapKeepTheirSize) {
+    if (GameFont().path.empty()) GTEST_SKIP() << "no font on this system";
+    float size = TextTextures::kMaxRenderedPx * 1.5f;
+    Ink ink = DrawText("H", TextAlign::Center, {300, 300}, size, 600, 600);
+    EXPECT_NEAR(ink.maxY - ink.minY, size * 0.73f, 8);
+    EXPECT_NEAR(ink.CentreY(), 300, 4);
+}
+
+TEST(SdlRendererTest, EmptyAndBlankTextsDrawNothing) {
+    for (const char* text : {"", "   ", "\n"}) {
+        Ink ink = DrawText(text, TextAlign::Center, {150, 100}, 40);
+        EXPECT_EQ(ink.maxX, -1) << '"' << text << '"';
+    }
+}
+
+TEST(SpriteTexturesTest, ReductionKeepsATexelPerDrawnPixel) {
+    const std::pair<float, int> cases[] = {{2, 0},    {1, 0},     {0.6f, 0},  {0.5f, 1},
+                                           {0.3f, 1}, {0.25f, 2}, {0.01f, 4}, {0, 4}};
+    for (auto [scale, reduction] : cases) EXPECT_EQ(ReductionFor(scale), reduction) << scale;
+}
+
+TEST(ImagePixelsTest, HalvingWeighsColourByAlphaAndRoundsOddSizesUp) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_memset(s->pixels, 0, s->h * s->pitch);  // transparent black
+    auto* p = static_cast<uint8_t*>(s->pixels);
+    p[0] = 255, p[3] = 255;              // (0, 0) opaque red
+    p[8] = 10, p[9] = 200, p[11] = 255;  // (2, 0) opaque green, alone in its column
+    SDL_Surface* half = HalveSurface(*s);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->w, 2);
+    EXPECT_EQ(half->h, 1);
+    Rgba red = PixelOf(*half, 0, 0), green = PixelOf(*half, 1, 0);
+    EXPECT_EQ(red.r, 255);  // the transparent black lends no darkness
+    EXPECT_EQ(red.a, 64);
+    EXPECT_EQ(green.g, 200);
+    EXPECT_EQ(green.a, 128);
+    SDL_FreeSurface(half);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace hf::test
