@@ -31,7 +31,7 @@ for fuzzer in "$FUZZ_BUILD"/tests/fuzz/fuzz_*; do
     seeds="$HEXFILL_ROOT/tests/fuzz/seeds/${name#fuzz_}"
     corpus="$(mktemp -d)"
     echo "fuzzing $name"
-    "$fuzzer" -max_total_time="${HEXFILL_FUZZ_SECONDS:-5}" -print_final_stats=0 \
+    UBSAN_OPTIONS=halt_on_error=1 "$fuzzer" -max_total_time="${HEXFILL_FUZZ_SECONDS:-5}" -print_final_stats=0 \
         "$corpus" "$seeds" >"$corpus.log" 2>&1 || { cat "$corpus.log"; exit 1; }
     rm -rf "$corpus" "$corpus.log"
 done
