@@ -106,12 +106,12 @@ protected:
         Run(1);
         return Play();
     }
-    PlayScript& StartFixtureBoard(const std::string& definition = kFixtureBoard) {
-        FixturePlayScript::Definition = definition;
-        return StartLevel(0, 7, {1080, 2340}, 2, "FixturePlayScript");
+    PlayScript& StartFixtureBoard(int guiPasses = 2) {
+        FixturePlayScript::Definition = kFixtureBoard;
+        return StartLevel(0, 7, {1080, 2340}, guiPasses, "FixturePlayScript");
     }
-    PlayScript& StartFixtureRested() {
-        StartFixtureBoard();
+    PlayScript& StartFixtureRested(int guiPasses = 2) {
+        StartFixtureBoard(guiPasses);
         Run(kRiseFrames);
         return Play();
     }

@@ -1,0 +1,178 @@
+// Dragging through real touch phases, three GUI passes a frame, on the fixture board.
+#include "PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+using Kind = hf::InputEvent::Kind;
+
+class PlayDragging : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        StartFixtureRested(3);
+    }
+    int Marks(int k) {
+        int n = 0;
+        for (auto& row : Play().LocTabExist)
+            for (int v : row) n += v == k;
+        return n;
+    }
+    void ExpectInTray(int k) {
+        EXPECT_TRUE(Near(Group(k).WorldPosition(), Play().MastCubeGroupExtPos[k])) << k;
+        EXPECT_TRUE(Near(Group(k).LocalScale(), {0.6f, 0.6f, 0.6f})) << k;
+        EXPECT_FALSE(Play().MastCubeFixedFlag[k]);
+        EXPECT_EQ(Marks(k), 0);
+    }
+    void ExpectPlacedAt(int k, int row, int col) {
+        EXPECT_NEAR(Anchor(k).x, CellCentre(row, col).x, 1e-5f) << k;
+        EXPECT_NEAR(Anchor(k).y, CellCentre(row, col).y, 1e-5f) << k;
+        EXPECT_TRUE(Near(Group(k).LocalScale(), {1, 1, 1})) << k;
+        EXPECT_TRUE(Play().MastCubeFixedFlag[k] && Play().MastCubeIsUp[k]);
+        EXPECT_EQ(Play().LocTabExist[row][col], k);
+        EXPECT_EQ(Marks(k), Group(k).ChildCount());
+    }
+    void Tap(hf::Vec3 at, int held = 2) {
+        Touch(Kind::FingerDown, at);
+        Run(held);
+        Touch(Kind::FingerUp, at);
+        Run(1 + kReleaseFrames);
+    }
+};
+
+// Each pass of a frame sees the same began phase; the pick cool-down lets one act.
+TEST_F(PlayDragging, ADraggedPieceRidesAboveTheFingerAtBoardSize) {
+    Touch(Kind::FingerDown, Anchor(0));
+    Run(1);
+    EXPECT_EQ(LogCount("Physics cube_0"), 1);
+    EXPECT_TRUE(Play().SeledItemFlag && Play().PressDown);
+    EXPECT_EQ(Play().SeledIndex, 0);
+    EXPECT_TRUE(Near(Group(0).LocalScale(), {0.6f, 0.6f, 0.6f})) << "no change before a move";
+    const hf::Vec3 finger{1.5f, 4.0f, 0};
+    Touch(Kind::FingerMove, finger);
+    Run(1);
+    EXPECT_TRUE(Near(Group(0).LocalScale(), {0.6f, 0.6f, 0.6f}))
+        << "a move within the pick cool-down";
+    Touch(Kind::FingerMove, finger);
+    Run(1);
+    EXPECT_TRUE(Near(Group(0).WorldPosition(), {1.5f, 6.0f, -1}, 1e-3f));
+    EXPECT_TRUE(Near(Group(0).LocalScale(), {1, 1, 1}));
+    Run(3);
+    EXPECT_TRUE(Near(Group(0).WorldPosition(), {1.5f, 6.0f, -1}, 1e-3f)) << "a still finger";
+    Touch(Kind::FingerUp, finger);
+    Run(1);
+    EXPECT_FALSE(Play().SeledItemFlag || Play().PressDown);
+    ExpectInTray(0);
+}
+
+TEST_F(PlayDragging, TapsLeavePiecesWhereTheyAre) {
+    Tap(Anchor(3));
+    ExpectInTray(3);
+    DragToCell(3, 6, 12);
+    ExpectPlacedAt(3, 6, 12);
+    Tap(Anchor(3));
+    ExpectPlacedAt(3, 6, 12);
+}
+
+TEST_F(PlayDragging, BelowTheTrayLineAPlacedPieceGoesHome) {
+    DragToCell(0, 5, 3);
+    ExpectPlacedAt(0, 5, 3);
+    DragAnchorTo(0, {-2, -3, 0});
+    ExpectInTray(0);
+    EXPECT_FALSE(Play().MastCubeIsUp[0]);
+    EXPECT_TRUE(Near(Play().MastCubeGroupOrgPos[0], Play().MastCubeGroupExtPos[0]));
+}
+
+TEST_F(PlayDragging, AFailedDropReturnsToTheBoardOrTheTray) {
+    DragToCell(0, 5, 3);
+    DragToCell(1, 7, 3);
+    DragToCell(0, 7, 3);
+    ExpectPlacedAt(0, 5, 3);
+    ExpectPlacedAt(1, 7, 3);
+    DragToCell(2, 7, 5);
+    ExpectInTray(2);
+    DragToCell(2, 9, 9);
+    ExpectInTray(2);
+    DragToCell(0, 7, 5);
+    ExpectPlacedAt(0, 5, 3);
+}
+
+TEST_F(PlayDragging, EqualPiecesSwapPlaces) {
+    DragToCell(0, 7, 3);
+    DragToCell(1, 5, 3);
+    ExpectPlacedAt(0, 7, 3);
+    ExpectPlacedAt(1, 5, 3);
+}
+
+// A touch that begins during the release cool-down is ignored, and so are its moves.
+TEST_F(PlayDragging, ReleaseCoolDownSwallowsTheNextTouch) {
+    const hf::Vec3 finger = PickAndHoldAt(2, CellCentre(5, 13));
+    Touch(Kind::FingerUp, finger);
+    Run(1);
+    ExpectPlacedAt(2, 5, 13);
+    const hf::Vec3 trayAnchor = Anchor(4);
+    Touch(Kind::FingerDown, trayAnchor);
+    Run(1);
+    EXPECT_FALSE(Play().SeledItemFlag);
+    Run(kReleaseFrames);
+    Touch(Kind::FingerMove, {0, 3, 0});
+    Run(2);
+    EXPECT_TRUE(Near(Anchor(4), trayAnchor));
+    Touch(Kind::FingerUp, {0, 3, 0});
+    Run(1);
+    ExpectInTray(4);
+}
+
+TEST_F(PlayDragging, ASecondFingerHasNoEffect) {
+    Touch(Kind::FingerDown, Anchor(0));
+    Run(1);
+    Touch(Kind::FingerDown, Anchor(1), 1);
+    Run(1);
+    Touch(Kind::FingerMove, {0, 4, 0});
+    Touch(Kind::FingerMove, {3, 3, 0}, 1);
+    Run(1);
+    Touch(Kind::FingerMove, {3, 3, 0}, 1);
+    Run(1);
+    EXPECT_EQ(Play().SeledIndex, 0);
+    ExpectInTray(1);
+    EXPECT_TRUE(Near(Group(0).WorldPosition(), {0, 6, -1}, 1e-3f));
+    Touch(Kind::FingerUp, {3, 3, 0}, 1);
+    Touch(Kind::FingerUp, {0, 4, 0});
+    Run(1 + kReleaseFrames);
+    ExpectInTray(0);
+}
+
+TEST_F(PlayDragging, OnlyTheDropThatFillsTheBoardRaisesTheFlag) {
+    for (int k : {0, 1, 2, 3}) {
+        DragToSolution(k);
+        EXPECT_FALSE(Play().FinalFlag) << k;
+    }
+    DragToSolution(4);
+    EXPECT_TRUE(Play().FinalFlag);
+}
+
+TEST_F(PlayDragging, TouchesOffThePiecesSelectNothing) {
+    Tap(CellCentre(5, 3));
+    Tap({0, 11, 0});
+    EXPECT_FALSE(Play().SeledItemFlag);
+    EXPECT_EQ(LogCount("Physics cube_0"), 0);
+}
+
+TEST_F(PlayDragging, PieceIndexFromTheGroupName) {
+    struct Case {
+        const char* name;
+        int index;
+    };
+    for (Case c : {Case{"Mast", -1},
+                   {"", -1},
+                   {"MastCube0", 0},
+                   {"MastCube7", 7},
+                   {"MastCube12", 12},
+                   {"MastCube19", 19},
+                   {"FrameExt3", 3},
+                   {"FrameGroup", 64}})
+        EXPECT_EQ(Play().GetTouchedIndex(c.name), c.index) << c.name;
+}
+
+}  // namespace
+}  // namespace game::test
