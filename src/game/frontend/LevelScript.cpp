@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
 #include "platform/Engine.h"
-#include "platform/Error.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* kCellPath = "GuiPanel/CellPanel/Canvas/Cell";
 
-std::string CellPath(int i, const char* part) {
-    return kCellPath + std::to_string(i) + "/" + part;
-}
+std::string CellPath(int i, const char* part) { return kCellPath + std::to_string(i) + "/" + part; }
 
 }  // namespace
 
@@ -27,7 +25,7 @@ void LevelScript::Start() {
     SelDiff = MenuScript::SelDiff;
     GetEngine().GetLog().Write("SelDiff " + std::to_string(SelDiff));
     ShowDifficultyBadge();
-    LevelRangeNameObject = &RequiredText("GuiPanel/MenuPanel/Canvas/LevelRangeText");
+    LevelRangeNameObject = &RequiredText(*this, "GuiPanel/MenuPanel/Canvas/LevelRangeText");
     LevelRangeNameObject->text.clear();
     FindGridTexts();
     SelPageMax = (MenuScript::MaxSubLevel[SelDiff] + 1) / CellMax;
@@ -39,31 +37,19 @@ void LevelScript::Start() {
 void LevelScript::ShowDifficultyBadge() {
     const char* hidden = SelDiff != 0 ? "GuiPanel/MenuPanel/Canvas/EasyLevelImage"
                                       : "GuiPanel/MenuPanel/Canvas/HardLevelImage";
-    Required(hidden).SetActive(false);
+    RequiredObject(*this, hidden).SetActive(false);
 }
 
 void LevelScript::FindGridTexts() {
     for (int i = 0; i < CellMax; ++i) {
-        CellNameObjects[i] = &RequiredText(CellPath(i, "NameText"));
-        CellValueObjects[i] = &RequiredText(CellPath(i, "ValueText"));
-        CellObjects0[i] = &Required(CellPath(i, "PbCell0"));
-        CellObjects1[i] = &Required(CellPath(i, "PbCell1"));
-        CellObjects2[i] = &Required(CellPath(i, "PbCell2"));
+        CellNameObjects[i] = &RequiredText(*this, CellPath(i, "NameText"));
+        CellValueObjects[i] = &RequiredText(*this, CellPath(i, "ValueText"));
+        CellObjects0[i] = &RequiredObject(*this, CellPath(i, "PbCell0"));
+        CellObjects1[i] = &RequiredObject(*this, CellPath(i, "PbCell1"));
+        CellObjects2[i] = &RequiredObject(*this, CellPath(i, "PbCell2"));
         CellNameObjects[i]->text.clear();
         CellValueObjects[i]->text.clear();
     }
-}
-
-hf::Object& LevelScript::Required(const std::string& path) const {
-    hf::Object* found = GetEngine().CurrentScene().Find(path);
-    if (!found) HF_FATAL("scene \"Level\" has no object \"" + path + "\"");
-    return *found;
-}
-
-hf::UiText& LevelScript::RequiredText(const std::string& path) const {
-    hf::UiText* text = Required(path).GetText();
-    if (!text) HF_FATAL("scene \"Level\": \"" + path + "\" has no text");
-    return *text;
 }
 
 void LevelScript::Update() {
@@ -87,8 +73,7 @@ void LevelScript::FillGrid(int page) {
     int unlocked = RunMaxLevel;
     LevelRangeNameObject->text =
         "Level " + std::to_string(base + 1) + "-" + std::to_string(base + CellMax);
-    for (int i = 0; i < CellMax; ++i)
-        FillCell(i, base + i, unlocked);
+    for (int i = 0; i < CellMax; ++i) FillCell(i, base + i, unlocked);
 }
 
 // Completed below the unlocked level, current at it, locked beyond it.
@@ -133,18 +118,10 @@ void LevelScript::TurnToPage(int page) {
     RunStep = kFillStep;
 }
 
-void LevelScript::OnButtonLeft() {
-    TurnToPage(std::max(SelPage - 1, 0));
-}
-void LevelScript::OnButtonLeftFw() {
-    TurnToPage(std::max(SelPage - 3, 0));
-}
-void LevelScript::OnButtonRight() {
-    TurnToPage(std::min(SelPage + 1, SelPageMax - 1));
-}
-void LevelScript::OnButtonRightFf() {
-    TurnToPage(std::min(SelPage + 3, SelPageMax - 1));
-}
+void LevelScript::OnButtonLeft() { TurnToPage(std::max(SelPage - 1, 0)); }
+void LevelScript::OnButtonLeftFw() { TurnToPage(std::max(SelPage - 3, 0)); }
+void LevelScript::OnButtonRight() { TurnToPage(std::min(SelPage + 1, SelPageMax - 1)); }
+void LevelScript::OnButtonRightFf() { TurnToPage(std::min(SelPage + 3, SelPageMax - 1)); }
 
 void LevelScript::OnButtonExit() {
     if (KeyBusyTime > 0) return;

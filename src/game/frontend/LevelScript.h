@@ -64,8 +64,6 @@ private:
     void FillGrid(int page);
     void FillCell(int i, int level, int unlocked);
     void TurnToPage(int page);
-    hf::Object& Required(const std::string& path) const;
-    hf::UiText& RequiredText(const std::string& path) const;
 };
 
 }  // namespace game

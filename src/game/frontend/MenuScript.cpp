@@ -1,10 +1,8 @@
 #include "game/frontend/MenuScript.h"
 
-#include <string>
-
+#include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
 #include "platform/Engine.h"
-#include "platform/Error.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -19,16 +17,13 @@ void MenuScript::Start() {
 // Both titles and both help panels are in the scene; only the display language's title stays.
 void MenuScript::ShowTitleAndChooseHelp() {
     bool chinese = StartScript::Langauge == "Chinese";
-    Required(chinese ? "MenuPanel/Canvas/TitleEn" : "MenuPanel/Canvas/TitleZh").SetActive(false);
-    Required(chinese ? "MenuPanel/Canvas/HelpEn" : "MenuPanel/Canvas/HelpZh").SetActive(false);
-    HelpDialog = &Required(chinese ? "MenuPanel/Canvas/HelpZh" : "MenuPanel/Canvas/HelpEn");
+    const char* otherTitle = chinese ? "MenuPanel/Canvas/TitleEn" : "MenuPanel/Canvas/TitleZh";
+    const char* otherHelp = chinese ? "MenuPanel/Canvas/HelpEn" : "MenuPanel/Canvas/HelpZh";
+    const char* help = chinese ? "MenuPanel/Canvas/HelpZh" : "MenuPanel/Canvas/HelpEn";
+    RequiredObject(*this, otherTitle).SetActive(false);
+    RequiredObject(*this, otherHelp).SetActive(false);
+    HelpDialog = &RequiredObject(*this, help);
     HelpDialog->SetActive(false);
-}
-
-hf::Object& MenuScript::Required(const char* path) const {
-    hf::Object* found = GetEngine().CurrentScene().Find(path);
-    if (!found) HF_FATAL(std::string("scene \"Menu\" has no object \"") + path + "\"");
-    return *found;
 }
 
 void MenuScript::Update() {

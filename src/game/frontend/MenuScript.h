@@ -37,7 +37,6 @@ public:
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }
     void ShowTitleAndChooseHelp();
-    hf::Object& Required(const char* path) const;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
+#include "platform/Error.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 

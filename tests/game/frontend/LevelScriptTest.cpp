@@ -200,5 +200,22 @@ TEST_F(LevelScriptTest, ExitWaitsForTheLockButEscapeDoesNot) {
     EXPECT_EQ(SceneName(), "Menu");
 }
 
+TEST_F(LevelScriptTest, AMissingSceneObjectIsABuildFaultNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Level", "GuiPanel/MenuPanel/Canvas/HardLevelImage"},
+        {"Menu", "MenuPanel/Canvas/TitleZh"},
+    };
+    for (auto [scene, missing] : cases) {
+        WriteScene(scene, std::string("object Control\n  behaviour ") + scene + "Script\n");
+        Start(scene);
+        try {
+            Frames(1, kDt);
+            ADD_FAILURE() << scene << " started without " << missing;
+        } catch (const hf::BuildFault& fault) {
+            EXPECT_NE(std::string(fault.what()).find(missing), std::string::npos) << fault.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
