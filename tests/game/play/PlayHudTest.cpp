@@ -1,0 +1,79 @@
+// The HUD: the clock text and its rounding, the capped clock, the level and
+// best labels, and the HUD's move on tall screens.
+#include "PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+const std::string kCanvas = "UiPanel/MenuPanel/Canvas";
+
+TEST(PlayClock, Format) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (Case c : {Case{0, "00:00"},
+                   {1.0f, "00:01"},
+                   {75.4f, "01:15"},
+                   {3725, "62:05"},
+                   {59.9996f, "01:00"},
+                   {59.9994f, "00:59"},
+                   {5999.9f, "99:59"}})
+        EXPECT_EQ(PlayScript::FormatClock(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PlayFixture, ClockStopsBelowSixThousandSeconds) {
+    PlayScript& play = StartRested(0, 0);
+    play.StartRunTime = static_cast<float>(engine_->Time()) - 5999.9f;
+    Run(12);
+    const float last = play.CurrentRunTime;
+    EXPECT_GT(last, 5999.95f);
+    EXPECT_LT(last, 6000);
+    Run(12);
+    EXPECT_EQ(play.CurrentRunTime, last);
+    EXPECT_EQ(At(kCanvas + "/TimeText").GetText()->text, "99:59");
+}
+
+TEST_F(PlayFixture, LevelAndBestLabels) {
+    PlayScript& play = StartLevel(1, 139);
+    EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "H:140");
+    struct Case {
+        float record;
+        const char* best;
+    };
+    for (Case c : {Case{0, ""}, {0.5f, ""}, {1.0f, "00:01"}, {83.2f, "01:23"}}) {
+        play.RecordTime = c.record;
+        Run(1);
+        EXPECT_EQ(At(kCanvas + "/BestText").GetText()->text, c.best) << c.record;
+    }
+    engine_.reset();
+    StartLevel(0, 0);
+    EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "E:1");
+}
+
+// Distance of every HUD element from the top of the screen, in screen pixels.
+std::vector<float> FromTop(hf::Object& canvas, int screenHeight) {
+    std::vector<float> d;
+    for (int i = 0; i < canvas.ChildCount(); ++i)
+        d.push_back(static_cast<float>(screenHeight) - canvas.Child(i)->WorldPosition().y);
+    return d;
+}
+
+// Below a ratio of 0.51 every element moves down by 134 px per 2436 px of screen height.
+TEST_F(PlayFixture, TallScreensMoveTheHudDown) {
+    StartLevel(0, 0, {1000, 1960});
+    const std::vector<float> wide = FromTop(At(kCanvas), 1960);
+    engine_.reset();
+    StartLevel(0, 0, {1000, 2000});
+    const std::vector<float> tall = FromTop(At(kCanvas), 2000);
+    ASSERT_EQ(wide.size(), tall.size());
+    ASSERT_GE(wide.size(), 5u);
+    for (size_t i = 0; i < wide.size(); ++i)
+        EXPECT_NEAR(tall[i] - wide[i], 2000 / 2436.0f * 134, 1e-2f);
+    engine_.reset();
+    StartLevel(0, 0, {1020, 2000});
+    EXPECT_NEAR(FromTop(At(kCanvas), 2000)[0], 100 * 1020 / 1080.0f, 1e-2f) << "0.51 is not tall";
+}
+
+}  // namespace
+}  // namespace game::test
