@@ -7,6 +7,7 @@
 #include "SoftwareCanvas.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/ImagePixels.h"
+#include "platform/sdl/QuadMap.h"
 #include "platform/sdl/SpriteTextures.h"
 
 namespace hf::test {
@@ -95,6 +96,19 @@ TEST(SdlRendererTest, SpritesFollowTheirCornersOrder) {
         EXPECT_TRUE(LooksLike(canvas.At(34, 34), c.topRight));
         EXPECT_TRUE(LooksLike(canvas.At(5, 34), c.topLeft));
     }
+}
+
+TEST(SdlRendererTest, ScreenSizedSpritesDrawOnTheSoftwareRenderer) {
+    // Large triangles with a large texture overflow SDL's software rasteriser.
+    std::unique_ptr<Sprite> backdrop = MakeSprite(TestFolder("backdrop") / "backdrop.png", 1080,
+                                                  2340, [](int, int) { return kGreen; });
+    SoftwareCanvas canvas(1080, 2340);
+    AddClear(canvas.list, {0, 0, 0, 1});
+    AddQuad(canvas.list, backdrop.get(), {1, 1, 1, 1}, {-54, -117}, {1134, -117}, {1134, 2457},
+            {-54, 2457});
+    canvas.Draw();
+    for (Vec2 p : {Vec2{0, 0}, Vec2{540, 1170}, Vec2{1079, 2339}, Vec2{1079, 0}})
+        EXPECT_TRUE(LooksLike(canvas.At(p.x, p.y), kGreen)) << p.x << "," << p.y;
 }
 
 TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
@@ -206,6 +220,22 @@ TEST(SdlRendererTest, EmptyAndBlankTextsDrawNothing) {
         Ink ink = DrawText(text, TextAlign::Center, {150, 100}, 40);
         EXPECT_EQ(ink.maxX, -1) << '"' << text << '"';
     }
+}
+
+TEST(QuadMapTest, CornersAndCentreGoWhereThePerspectivePutsThem) {
+    const Vec2 trapezoid[4] = {{0, 0}, {40, 0}, {30, 20}, {10, 20}};
+    QuadMap map(trapezoid);
+    const float unit[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = map.At(unit[i][0], unit[i][1]);
+        EXPECT_NEAR(p.x, trapezoid[i].x, 1e-4) << i;
+        EXPECT_NEAR(p.y, trapezoid[i].y, 1e-4) << i;
+    }
+    Vec2 centre = map.At(0.5f, 0.5f);  // where the diagonals meet, above the mid-height
+    EXPECT_NEAR(centre.x, 20, 1e-4);
+    EXPECT_NEAR(centre.y, 40.0f / 3, 1e-4);
+    const Vec2 flat[4] = {{0, 0}, {10, 0}, {20, 0}, {30, 0}};
+    EXPECT_NEAR(QuadMap(flat).At(0.5f, 0.5f).x, 15, 1e-4);
 }
 
 TEST(SpriteTexturesTest, ReductionKeepsATexelPerDrawnPixel) {

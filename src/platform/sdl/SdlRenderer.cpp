@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Resources.h"
+#include "platform/sdl/QuadMap.h"
 
 namespace hf {
 
@@ -12,14 +13,14 @@ namespace {
 constexpr float kReferenceWidth = 1080, kReferenceHeight = 2340;  // the art's reference screen
 constexpr float kArtDensity = 2;                                  // art pixels per reference pixel
 constexpr int kPlainQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-// A sprite is a fan of four triangles around the meeting of its diagonals:
-// true to a perspective's centre, and never taken by SDL's software renderer
-// for an upright rectangle (which it would draw ignoring a quarter turn).
-constexpr int kSpriteQuadIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-// Texture coordinates of the corners bottom-left, bottom-right, top-right,
-// top-left, and of the diagonals' meeting.
-constexpr SDL_FPoint kQuadUv[5] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
-
+// A sprite is drawn as a grid of cells, each a fan of four triangles around
+// its centre: SDL's software renderer never takes such a fan for an upright
+// rectangle (which it would draw ignoring a quarter turn).
+constexpr int kCellFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+// SDL's software triangles overflow past about 2^31 for twice a triangle's
+// area times the texture's size; cells stay well inside that.
+constexpr double kSoftwareCellBudget = 1 << 28;
+constexpr int kMaxCellsAcross = 16;
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -35,16 +36,10 @@ Vec2 Perpendicular(Vec2 d) { return {-d.y, d.x}; }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// Where the diagonals bottom-left to top-right and bottom-right to top-left
-// meet; the corners' mean for a quad folded flat.
-Vec2 DiagonalsMeet(const Vec2 (&c)[4]) {
-    Vec2 d1{c[2].x - c[0].x, c[2].y - c[0].y}, d2{c[3].x - c[1].x, c[3].y - c[1].y};
-    Vec2 r{c[1].x - c[0].x, c[1].y - c[0].y};
-    float denominator = Cross(d1, d2);
-    if (std::fabs(denominator) < 1e-6f)
-        return {(c[0].x + c[1].x + c[2].x + c[3].x) / 4, (c[0].y + c[1].y + c[2].y + c[3].y) / 4};
-    float t = Cross(r, d2) / denominator;
-    return {c[0].x + d1.x * t, c[0].y + d1.y * t};
+float QuadArea(const Vec2 (&c)[4]) {
+    return std::fabs(
+               Cross({c[2].x - c[0].x, c[2].y - c[0].y}, {c[3].x - c[1].x, c[3].y - c[1].y})) /
+           2;
 }
 
 // The offset from a polyline's point to its edge on the left: half the width
@@ -62,7 +57,11 @@ Vec2 MiterOffset(Vec2 in, Vec2 out, float halfWidth) {
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+    : renderer_(renderer), sprites_(renderer), texts_(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    softwareTriangles_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::Draw(const DrawList& list) {
     height_ = static_cast<float>(list.height);
@@ -105,19 +104,49 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item) {
 }
 
 void SdlRenderer::DrawQuad(const DrawItem& item) {
-    SDL_Texture* texture = item.sprite ? SpriteTexture(item) : nullptr;
-    if (item.sprite && !texture) return;
-    Color c = item.color;
-    if (texture && sprites_.Premultiplied()) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    SDL_Color colour = ToSdlColor(c);
-    SDL_Vertex quad[5];
-    for (int i = 0; i < 4; ++i) quad[i] = {ToSdl(item.corners[i]), colour, kQuadUv[i]};
-    if (!texture) {
-        SDL_RenderGeometry(renderer_, nullptr, quad, 4, kPlainQuadIndices, 6);
+    if (item.sprite) {
+        DrawSprite(item);
         return;
     }
-    quad[4] = {ToSdl(DiagonalsMeet(item.corners)), colour, kQuadUv[4]};
-    SDL_RenderGeometry(renderer_, texture, quad, 5, kSpriteQuadIndices, 12);
+    SDL_Color colour = ToSdlColor(item.color);
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {ToSdl(item.corners[i]), colour, {0, 0}};
+    SDL_RenderGeometry(renderer_, nullptr, quad, 4, kPlainQuadIndices, 6);
+}
+
+int SdlRenderer::CellsAcross(const DrawItem& item, SDL_Texture* texture) const {
+    if (!softwareTriangles_) return 1;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    double cells = std::sqrt(QuadArea(item.corners) * std::max(w, h) / kSoftwareCellBudget);
+    return std::clamp(static_cast<int>(std::ceil(cells)), 1, kMaxCellsAcross);
+}
+
+void SdlRenderer::DrawSprite(const DrawItem& item) {
+    SDL_Texture* texture = SpriteTexture(item);
+    if (!texture) return;
+    Color c = item.color;
+    if (sprites_.Premultiplied()) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    SDL_Color colour = ToSdlColor(c);
+    QuadMap map(item.corners);
+    int n = CellsAcross(item, texture);
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            AddCell(map, static_cast<float>(i) / n, static_cast<float>(j) / n, 1.0f / n, colour);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+// One grid cell from (s, t) to (s + size, t + size) of the unit square, y up.
+void SdlRenderer::AddCell(const QuadMap& map, float s, float t, float size, SDL_Color colour) {
+    const float corners[5][2] = {
+        {s, t}, {s + size, t}, {s + size, t + size}, {s, t + size}, {s + size / 2, t + size / 2}};
+    int first = static_cast<int>(vertices_.size());
+    for (const auto& [u, v] : corners)
+        vertices_.push_back({ToSdl(map.At(u, v)), colour, {u, 1 - v}});
+    for (int k : kCellFan) indices_.push_back(first + k);
 }
 
 void SdlRenderer::DrawText(const DrawItem& item) {

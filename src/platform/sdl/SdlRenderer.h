@@ -13,6 +13,8 @@
 
 namespace hf {
 
+class QuadMap;
+
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -27,6 +29,9 @@ public:
 private:
     void Clear(const DrawItem& item);
     void DrawQuad(const DrawItem& item);
+    void DrawSprite(const DrawItem& item);
+    void AddCell(const QuadMap& map, float s, float t, float size, SDL_Color colour);
+    int CellsAcross(const DrawItem& item, SDL_Texture* texture) const;
     void DrawText(const DrawItem& item);
     void DrawLine(const DrawItem& item);
     void DrawRect(const DrawItem& item);
@@ -39,7 +44,9 @@ private:
     std::vector<SDL_Vertex> vertices_;  // scratch, reused every frame
     std::vector<int> indices_;
     float height_ = 0;
-    float nominalScale_ = 1;  // drawn pixels per art pixel at this screen's reference density
+    float nominalScale_ = 1;
+    bool softwareTriangles_ = false;  // SDL's software renderer: big triangles are split  // drawn
+                                      // pixels per art pixel at this screen's reference density
 };
 
 // SDL's 8-bit colour of an engine colour (components clamped to 0..1).
