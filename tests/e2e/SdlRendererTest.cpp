@@ -100,15 +100,19 @@ TEST(SdlRendererTest, SpritesFollowTheirCornersOrder) {
 
 TEST(SdlRendererTest, ScreenSizedSpritesDrawOnTheSoftwareRenderer) {
     // Large triangles with a large texture overflow SDL's software rasteriser.
-    std::unique_ptr<Sprite> backdrop = MakeSprite(TestFolder("backdrop") / "backdrop.png", 1080,
-                                                  2340, [](int, int) { return kGreen; });
+    std::unique_ptr<Sprite> backdrop =
+        MakeSprite(TestFolder("backdrop") / "backdrop.png", 1080, 2340, [](int, int) {
+            return Rgba{0, 255, 0, 200};
+        });
     SoftwareCanvas canvas(1080, 2340);
     AddClear(canvas.list, {0, 0, 0, 1});
     AddQuad(canvas.list, backdrop.get(), {1, 1, 1, 1}, {-54, -117}, {1134, -117}, {1134, 2457},
             {-54, 2457});
     canvas.Draw();
-    for (Vec2 p : {Vec2{0, 0}, Vec2{540, 1170}, Vec2{1079, 2339}, Vec2{1079, 0}})
-        EXPECT_TRUE(LooksLike(canvas.At(p.x, p.y), kGreen)) << p.x << "," << p.y;
+    int wrong = 0;
+    for (int y = 0; y < 2340; ++y)
+        for (int x = 0; x < 1080; ++x) wrong += !Near(canvas.At(x, y), {0, 200, 0, 255});
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
