@@ -1,0 +1,149 @@
+// The completion panel: what it shows, its three buttons picked through the
+// panel's camera, their cool-down, and leaving the play scene with Escape.
+#include "PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+using Kind = hf::InputEvent::Kind;
+
+const std::string kHud = "UiPanel/MenuPanel/Canvas";
+constexpr int kPanelFrames = 90;  // from the winning drop until the panel shows
+
+class PlayFinalPanel : public PlayFixture {
+protected:
+    void CompleteFixtureBoard(int guiPasses = 2) {
+        StartFixtureRested(guiPasses);
+        PlaceAllBut(5, -1);
+        Run(kPanelFrames);
+    }
+    hf::Vec3 OnPanelScreen(const std::string& button) {
+        return hf::WorldToScreenPoint(At("FinalPanel/ViewCamera"), engine_->Screen(),
+                                      At(button).WorldPosition());
+    }
+    void Press(const std::string& button) {
+        const hf::Vec3 s = OnPanelScreen(button);
+        Push(Kind::FingerDown, s.x, s.y);
+        Run(1);
+        Push(Kind::FingerUp, s.x, s.y);
+        Run(1);
+    }
+    std::string SceneName() const { return engine_->CurrentScene().Name(); }
+};
+
+TEST_F(PlayFinalPanel, ShowsTheFrozenClockAndTheNewBest) {
+    CompleteFixtureBoard();
+    PlayScript& play = Play();
+    ASSERT_TRUE(At("FinalPanel").ActiveSelf());
+    const std::string clock = At(kHud + "/TimeText").GetText()->text;
+    EXPECT_EQ(clock, PlayScript::FormatClock(play.CurrentRunTime));
+    EXPECT_EQ(At("FinalPanel/TimeText").GetText3D()->text, clock);
+    EXPECT_EQ(At("FinalPanel/BestText").GetText3D()->text, clock);
+    EXPECT_EQ(play.RecordTime, play.CurrentRunTime);
+    EXPECT_TRUE(At("FinalPanel/FinalGroup").ActiveSelf());
+    EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
+    const float frozen = play.CurrentRunTime;
+    Run(200);
+    EXPECT_EQ(play.CurrentRunTime, frozen);
+    EXPECT_EQ(At(kHud + "/TimeText").GetText()->text, clock);
+}
+
+// Three GUI passes see the same began phase; the button's cool-down lets one act.
+TEST_F(PlayFinalPanel, NextPlaysTheFollowingLevelOnce) {
+    CompleteFixtureBoard(3);
+    Press("FinalPanel/FinalGroup/done_next");
+    EXPECT_EQ(LogCount("PhysicsView done_next"), 3);
+    EXPECT_EQ(MenuScript::SelLevel, 8);
+    EXPECT_EQ(SceneName(), "MainGame");
+    EXPECT_EQ(Play().SelLevel, 8);
+    EXPECT_EQ(Play().RunStep, PlayScript::kStepOpenWait);
+}
+
+TEST_F(PlayFinalPanel, AgainReplaysAndHomeLeaves) {
+    CompleteFixtureBoard();
+    Press("FinalPanel/FinalGroup/done_again");
+    EXPECT_EQ(SceneName(), "MainGame");
+    EXPECT_EQ(Play().GameOverType, 0) << "a fresh play";
+    EXPECT_EQ(Play().RunStep, PlayScript::kStepOpenWait);
+    EXPECT_EQ(Play().SelLevel, 7);
+    EXPECT_EQ(MenuScript::SelLevel, 7);
+    engine_.reset();
+    CompleteFixtureBoard();
+    Press("FinalPanel/FinalGroup/done_home");
+    EXPECT_EQ(SceneName(), "Level");
+    EXPECT_EQ(MenuScript::SelLevel, 7);
+}
+
+TEST_F(PlayFixture, NextAdvancesThroughTheDifficulty) {
+    struct Case {
+        int rel, next;
+        const char* scene;
+    };
+    for (Case c : {Case{49, 50, "MainGame"}, {138, 139, "MainGame"}, {139, 0, "Level"}}) {
+        PlayScript& play = StartLevel(0, c.rel);
+        play.KeyBusyTime = 0;
+        play.OnButtonNext();
+        Run(1);
+        EXPECT_EQ(MenuScript::SelLevel, c.next) << c.rel;
+        EXPECT_EQ(engine_->CurrentScene().Name(), c.scene) << c.rel;
+        EXPECT_EQ(LogCount("GUI Run to menu"), c.rel == 139 ? 1 : 0);
+        engine_.reset();
+        log_.clear();
+    }
+}
+
+TEST_F(PlayFixture, TheLastLevelKeepsOnlyHomeAndAgain) {
+    StartLevel(1, 139);
+    EXPECT_FALSE(At("FinalPanel/FinalGroup").ActiveSelf());
+    EXPECT_TRUE(At("FinalPanel/FinalGroup0").ActiveSelf());
+    EXPECT_FALSE(At("FinalPanel").ActiveSelf());
+}
+
+// A hint blocks the buttons for 3.75 s, even once the panel is up.
+TEST_F(PlayFinalPanel, AHintJustBeforeTheEndBlocksTheButtons) {
+    PlayScript& play = StartFixtureRested();
+    PlaceAllBut(5, 4);
+    Run(100);
+    play.OnButtonHint();
+    ASSERT_GT(play.HintTime, 0);
+    DragToSolution(4);
+    Run(kPanelFrames);
+    ASSERT_TRUE(At("FinalPanel").ActiveSelf());
+    Press("FinalPanel/FinalGroup/done_home");
+    EXPECT_EQ(SceneName(), "MainGame");
+    Run(150);
+    Press("FinalPanel/FinalGroup/done_home");
+    EXPECT_EQ(SceneName(), "Level");
+}
+
+// Only a touch that begins counts; the panel is hidden until it shows.
+TEST_F(PlayFinalPanel, ATouchAlreadyDownPressesNothing) {
+    StartFixtureRested();
+    PlaceAllBut(5, -1);
+    const hf::Vec3 s = OnPanelScreen("FinalPanel/FinalGroup/done_again");
+    Push(Kind::FingerDown, s.x, s.y);
+    Run(kPanelFrames);
+    ASSERT_TRUE(At("FinalPanel").ActiveSelf());
+    Push(Kind::FingerMove, s.x + 1, s.y);
+    Run(1);
+    Push(Kind::FingerUp, s.x + 1, s.y);
+    Run(1);
+    EXPECT_EQ(LogCount("PhysicsView done_again"), 0);
+    EXPECT_EQ(SceneName(), "MainGame");
+    Press("FinalPanel/FinalGroup/done_again");
+    EXPECT_EQ(LogCount("PhysicsView done_again"), 2);
+}
+
+TEST_F(PlayFixture, EscapeLeavesWithoutARecord) {
+    StartFixtureRested();
+    PlaceAllBut(4, -1);
+    Push(hf::InputEvent::Kind::EscapeDown, 0, 0);
+    Run(1);
+    EXPECT_EQ(engine_->CurrentScene().Name(), "Level");
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_7"), 0);
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 0);
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RunMaxLevel_0"), 0);
+}
+
+}  // namespace
+}  // namespace game::test
