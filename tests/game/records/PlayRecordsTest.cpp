@@ -1,0 +1,94 @@
+// The play scene's records: read at start-up, written once per completed play.
+#include "../play/PlayFixture.h"
+#include "platform/Prefs.h"
+
+namespace game::test {
+namespace {
+
+class PlayRecords : public PlayFixture {
+protected:
+    // Stores values before the game starts, as an earlier run left them.
+    void Seed(std::initializer_list<std::pair<const char*, float>> floats,
+              std::initializer_list<std::pair<const char*, int>> ints) {
+        hf::Prefs prefs(root_ / "data");
+        for (auto& [key, value] : floats) prefs.SetFloat(key, value);
+        for (auto& [key, value] : ints) prefs.SetInt(key, value);
+    }
+    float Time(const char* key) { return engine_->GetPrefs().GetFloat(key); }
+    int Count(const char* key) { return engine_->GetPrefs().GetInt(key); }
+};
+
+TEST_F(PlayRecords, StartUpReadsTheLevelsRecords) {
+    Seed({{"RecordTime_1_12", 42.5f}, {"RecordTime_0_12", 7}},
+         {{"RecordCount_1_12", 3}, {"RecordAllCount", 9}});
+    PlayScript& play = StartLevel(1, 12);
+    EXPECT_EQ(play.RecordTime, 42.5f);
+    EXPECT_EQ(play.RecordCount, 3);
+    EXPECT_EQ(play.RecordAllCount, 9);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "00:42");
+}
+
+// Only a faster time replaces the best; every completion counts.
+TEST_F(PlayRecords, BestTimeAndCounts) {
+    Seed({}, {{"RecordAllCount", 4}});
+    PlayScript& play = StartLevel(0, 5);
+    play.WriteRecord(0, 5, 42.3f);
+    EXPECT_EQ(Time("RecordTime_0_5"), 42.3f);
+    EXPECT_EQ(Count("RecordCount_0_5"), 1);
+    EXPECT_EQ(Count("RecordAllCount"), 5);
+    play.WriteRecord(0, 5, 50);
+    play.WriteRecord(0, 5, 42.3f);
+    EXPECT_EQ(Time("RecordTime_0_5"), 42.3f);
+    EXPECT_EQ(Count("RecordCount_0_5"), 3);
+    EXPECT_EQ(play.RecordCount, 3);
+    play.WriteRecord(0, 5, 40.5f);
+    EXPECT_EQ(Time("RecordTime_0_5"), 40.5f);
+    EXPECT_EQ(play.RecordTime, 40.5f);
+    EXPECT_EQ(Count("RecordAllCount"), 8);
+    EXPECT_EQ(Count("RunMaxLevel_1"), 0);
+}
+
+TEST_F(PlayRecords, AStoredTimeBelowOneSecondIsNoRecord) {
+    Seed({{"RecordTime_0_3", 0.5f}}, {});
+    StartLevel(0, 3).WriteRecord(0, 3, 99);
+    EXPECT_EQ(Time("RecordTime_0_3"), 99);
+}
+
+TEST_F(PlayRecords, DifficultiesKeepTheirOwnRecords) {
+    StartLevel(0, 12).WriteRecord(0, 12, 50);
+    engine_.reset();
+    StartLevel(1, 12).WriteRecord(1, 12, 30);
+    EXPECT_EQ(Time("RecordTime_0_12"), 50);
+    EXPECT_EQ(Time("RecordTime_1_12"), 30);
+    EXPECT_EQ(Count("RunMaxLevel_0"), 13);
+    EXPECT_EQ(Count("RunMaxLevel_1"), 13);
+}
+
+// As after level selection read the difficulty: memory and store agree.
+TEST_F(PlayRecords, TheUnlockedLevelGrowsWithTheLevelAtTheFront) {
+    Seed({}, {{"RunMaxLevel_0", 7}});
+    LevelScript::RunMaxLevel = 7;
+    PlayScript& play = StartLevel(0, 7);
+    play.WriteRecord(0, 7, 20);
+    EXPECT_EQ(Count("RunMaxLevel_0"), 8);
+    EXPECT_EQ(LevelScript::RunMaxLevel, 7);
+    play.WriteRecord(0, 3, 20);
+    EXPECT_EQ(Count("RunMaxLevel_0"), 8);
+    play.WriteRecord(0, 139, 20);
+    EXPECT_EQ(Count("RunMaxLevel_0"), 140);
+}
+
+// A play entered without level selection has a stale value in memory; the
+// stored unlocked level must not fall below what the player has won.
+TEST_F(PlayRecords, AStaleUnlockInMemoryNeverLowersTheStoredOne) {
+    Seed({}, {{"RunMaxLevel_0", 10}});
+    PlayScript& play = StartLevel(0, 3);
+    play.WriteRecord(0, 3, 20);
+    EXPECT_EQ(Count("RunMaxLevel_0"), 10);
+    EXPECT_EQ(LevelScript::RunMaxLevel, 3);
+    play.WriteRecord(0, 10, 20);
+    EXPECT_EQ(Count("RunMaxLevel_0"), 11);
+}
+
+}  // namespace
+}  // namespace game::test
