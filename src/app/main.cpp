@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/headless/ScriptRunner.h"
 #ifdef HEXFILL_HAVE_SDL
+#include "platform/ads/Sdk.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
@@ -98,8 +99,10 @@ int RunWindow([[maybe_unused]] const CommandLine& cl) {
         config.dataDir = cl.dataDir;
         config.assetDir = cl.assetDir;
         hf::Engine engine(*backend, config);
+        hf::ads::Sdk::Instance().Attach(engine);
         engine.Boot();
         hf::RunDesktop(engine, static_cast<hf::SdlBackend&>(*backend));
+        hf::ads::Sdk::Instance().Detach();
         return EXIT_SUCCESS;
     }
 #endif

@@ -71,6 +71,7 @@ private:
 }  // namespace
 
 void RunDesktop(Engine& engine, SdlBackend& backend) {
+    backend.SetScreenshotFolder(engine.Config().dataDir / "screenshots");
     FrameClock clock;
     FrameCpuTimes cpu;
     while (!engine.QuitRequested() && !backend.CloseRequested()) {

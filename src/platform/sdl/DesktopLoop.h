@@ -3,6 +3,7 @@
 // time is the wall time since the last frame, at most kMaxFrameTime. While the
 // window is in the background the loop only waits for it to come back, and
 // the first frame after counts as one nominal frame, so no time jumps.
+// Screenshots (F12) go to the "screenshots" folder in the data folder.
 #pragma once
 
 namespace hf {

@@ -36,6 +36,21 @@ std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& f
     return error;
 }
 
+std::string WriteRendererOutput(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return std::string("cannot hold a screenshot: ") + SDL_GetError();
+    std::string error;
+    if (SDL_RenderReadPixels(renderer, nullptr, surface->format->format, surface->pixels,
+                             surface->pitch) != 0)
+        error = std::string("cannot read the window: ") + SDL_GetError();
+    else if (IMG_SavePNG(surface, file.c_str()) != 0)
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return error;
+}
+
 void RegisterScreenshotCommand(ScriptRunner& runner) {
     runner.AddCommand("screenshot", 1, 1,
                       [](Engine& engine, const std::vector<std::string>& args) -> std::string {

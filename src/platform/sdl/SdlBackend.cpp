@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/sdl/LogLine.h"
+#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -38,6 +42,19 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+}
+
+// Named by the local time, to the millisecond, so that names sort by time.
+std::string ScreenshotName() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    char name[64];
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    size_t n = std::strftime(name, sizeof name, "hexfill-%Y%m%d-%H%M%S", &local);
+    std::snprintf(name + n, sizeof name - n, "-%03d.png", static_cast<int>(ms.count()));
+    return name;
 }
 
 }  // namespace
@@ -112,6 +129,8 @@ void SdlBackend::WaitForEvents(int timeoutMs) {
 
 void SdlBackend::Handle(const SDL_Event& e, Input* input) {
     if (e.type == SDL_QUIT) closeRequested_ = true;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
+        screenshotRequested_ = true;
     if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e, input);
     if (input && !Suspended()) input_->Handle(e, Metrics(), *input);
 }
@@ -141,10 +160,21 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
 
 void SdlBackend::Present(const DrawList& list) {
     drawer_->Draw(list);
+    if (screenshotRequested_) SaveScreenshot();
     SDL_RenderPresent(renderer_);
     if (presented_) return;
     presented_ = true;
     LogLine("sdl: first frame presented");
+}
+
+void SdlBackend::SaveScreenshot() {
+    screenshotRequested_ = false;
+    std::error_code ec;
+    std::filesystem::create_directories(screenshotFolder_, ec);
+    std::filesystem::path file = screenshotFolder_ / ScreenshotName();
+    std::string error = WriteRendererOutput(renderer_, file);
+    LogLine(error.empty() ? "sdl: screenshot " + file.string()
+                          : "sdl: screenshot failed: " + error);
 }
 
 std::unique_ptr<PlatformBackend> CreateSdlBackend() { return SdlBackend::Open(); }

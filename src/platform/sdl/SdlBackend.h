@@ -2,9 +2,11 @@
 // sized to fit the display, resizable and high-DPI aware; the screen the game
 // sees is the drawable in pixels. Frames are drawn by SdlRenderer and shown
 // with vsync. The window being minimised or hidden is the app going to the
-// background (Suspended); closing it is CloseRequested.
+// background (Suspended); closing it is CloseRequested. F12 saves a
+// screenshot of the window into the screenshot folder.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/Backend.h"
@@ -39,6 +41,9 @@ public:
     void WaitForEvents(int timeoutMs);
     // True when presenting waits for the display's refresh.
     bool Vsync() const { return vsync_; }
+    void SetScreenshotFolder(std::filesystem::path folder) {
+        screenshotFolder_ = std::move(folder);
+    }
 
     static constexpr float kAspect = 9.0f / 19.5f;  // width over height
     static constexpr float kShareOfDisplay = 0.9f;
@@ -48,6 +53,7 @@ private:
     void Handle(const SDL_Event& e, Input* input);
     void HandleWindowEvent(const SDL_Event& e, Input* input);
     WindowMetrics Metrics() const;
+    void SaveScreenshot();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -56,6 +62,8 @@ private:
     bool minimised_ = false, hidden_ = false, closeRequested_ = false;
     bool vsync_ = false;
     bool presented_ = false;
+    bool screenshotRequested_ = false;
+    std::filesystem::path screenshotFolder_ = ".";
 };
 
 }  // namespace hf
