@@ -17,8 +17,6 @@ inline std::string RecordCountKey(int d, int n) {
     return "RecordCount_" + std::to_string(d) + "_" + std::to_string(n);
 }
 
-inline std::string RunMaxLevelKey(int d) {
-    return "RunMaxLevel_" + std::to_string(d);
-}
+inline std::string RunMaxLevelKey(int d) { return "RunMaxLevel_" + std::to_string(d); }
 
 }  // namespace game::records
