@@ -1,0 +1,203 @@
+// Whole plays through the headless runner: scripts of touch drags from each
+// piece's tray place to a place on the board, written from the live scene
+// (the anchor cells' screen points through the main camera).
+#include <cstdio>
+#include <sstream>
+
+#include "PlayFixture.h"
+#include "game/level/LevelTables.h"
+#include "platform/headless/ScriptRunner.h"
+
+namespace game::test {
+namespace {
+
+class PlayRunner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("hexfill-play-e2e-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        RegisterGameBehaviours();
+        hf::BehaviourRegistry::Global().Register<FixturePlayScript>("FixturePlayScript");
+        ResetNavigationState();
+    }
+    void TearDown() override {
+        runner_.reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    // A runner over the play scene whose boot scene is empty; `controller` drives the scene.
+    void StartRunner(const std::string& controller = "PlayScript") {
+        const std::filesystem::path assets = root_ / "assets";
+        StagePlayAssets(assets, controller);
+        std::ofstream(assets / "scenes/PlayBoot.scene") << "object BootRoot\n";
+        runner_ = std::make_unique<hf::ScriptRunner>(
+            hf::ScriptRunner::Options{"PlayBoot", assets, root_ / "data"});
+        RegisterRunnerCommands(*runner_);
+    }
+
+    // Runs a script on the same game; its printed lines.
+    std::string Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        EXPECT_EQ(runner_->Run(in, "play.script", out, err), hf::ScriptRunner::kExitDone)
+            << err.str();
+        return out.str();
+    }
+
+    hf::Engine& Engine() { return *runner_->GetEngine(); }
+    PlayScript& Play() {
+        return *Engine().CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
+    }
+    hf::Vec2 ScreenOf(hf::Vec3 world) {
+        hf::Vec3 s = hf::WorldToScreenPoint(*Engine().MainCamera(), Engine().Screen(), world);
+        return {s.x, s.y};
+    }
+    static std::string Point(hf::Vec2 p) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f %.2f", p.x, p.y);
+        return text;
+    }
+
+    // A drag of piece k from where it lies until its anchor cell is over `at`, and the release
+    // cool-down.
+    std::string Drag(int k, hf::Vec3 at) {
+        const hf::Object& group = *Play().MastCubeGroupObj[k];
+        const hf::Vec3 anchor = group.Child(0)->WorldPosition();
+        const hf::Vec3 local = group.Child(0)->LocalPosition();
+        const hf::Vec3 finger{at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
+        return "drag " + Point(ScreenOf(anchor)) + " " + Point(ScreenOf(finger)) + " 3\nwait 0.1\n";
+    }
+    std::string DragToCell(int k, int row, int col) {
+        return Drag(k, {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0});
+    }
+    std::pair<int, int> SolutionAnchor(int k) {
+        PlayScript& play = Play();
+        for (int row = 0; row < play.LocFrameMaxY; ++row)
+            for (int col = 0; col < play.LocFrameMaxX; ++col)
+                if (play.MastCubeId[row][col] == k) return {row, col};
+        return {-1, -1};
+    }
+    std::string DragToSolution(int k) {
+        auto [row, col] = SolutionAnchor(k);
+        return DragToCell(k, row, col);
+    }
+    int PieceCount() {
+        int n = 0;
+        while (n < PlayScript::DefMastCubeMax && Play().MastCubeGroupObj[n]->ChildCount() > 0) ++n;
+        return n;
+    }
+    // Drags every piece onto its solution place, in piece order.
+    std::string SolveScript() {
+        std::string script;
+        for (int k = 0; k < PieceCount(); ++k) script += DragToSolution(k);
+        return script;
+    }
+    static std::string Level(int diff, int rel) {
+        return "level " + std::to_string(diff) + " " + std::to_string(rel) + "\nwait 1.7\n";
+    }
+    static std::string Final(int diff, int rel) {
+        return "log: Final 10000  " + std::to_string(diff) + " " + std::to_string(rel) + "\n";
+    }
+    static int Occurrences(const std::string& text, const std::string& line) {
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++n;
+        return n;
+    }
+    float PrefFloat(const std::string& key) { return Engine().GetPrefs().GetFloat(key); }
+    int PrefInt(const std::string& key) { return Engine().GetPrefs().GetInt(key); }
+
+    std::filesystem::path root_;
+    std::unique_ptr<hf::ScriptRunner> runner_;
+};
+
+TEST_F(PlayRunner, EveryBuiltInLevelIsWonFromItsSolution) {
+    StartRunner();
+    for (int diff = 0; diff < 2; ++diff) {
+        for (int rel = 0; rel < kLevelsPerDifficulty; ++rel) {
+            Run(Level(diff, rel));
+            ASSERT_EQ(Play().SelLevel, rel);
+            const std::string key = std::to_string(diff) + "_" + std::to_string(rel);
+            const std::string out = Run(SolveScript() + "pref RecordCount_" + key + "\n");
+            ASSERT_EQ(Occurrences(out, Final(diff, rel)), 1) << key << "\n" << out;
+            EXPECT_NE(out.find("pref: RecordCount_" + key + " 1\n"), std::string::npos) << key;
+            EXPECT_GE(PrefFloat("RecordTime_" + key), 1) << key;
+        }
+        EXPECT_EQ(PrefInt("RunMaxLevel_" + std::to_string(diff)), kLevelsPerDifficulty);
+    }
+    EXPECT_EQ(PrefInt("RecordAllCount"), 2 * kLevelsPerDifficulty);
+}
+
+// The two equal bars of the fixture board change places.
+TEST_F(PlayRunner, AnotherArrangementWinsToo) {
+    StartRunner("FixturePlayScript");
+    FixturePlayScript::Definition = kFixtureBoard;
+    Run(Level(0, 7));
+    const std::string out = Run(DragToCell(0, 7, 3) + DragToCell(1, 5, 3) + DragToSolution(2) +
+                                DragToSolution(3) + DragToSolution(4));
+    EXPECT_EQ(Occurrences(out, Final(0, 7)), 1) << out;
+    EXPECT_EQ(Play().LocTabExist[5][3], 1);
+    EXPECT_EQ(Play().LocTabExist[7][9], 0);
+}
+
+// Pieces go to the board, back to the tray and onto each other before the win.
+TEST_F(PlayRunner, PiecesMovedBackAndForth) {
+    StartRunner();
+    Run(Level(0, 1));
+    const hf::Vec3 tray{-2, -4, 0};
+    std::string out = Run(DragToSolution(0));
+    EXPECT_TRUE(Play().MastCubeFixedFlag[0]);
+    out += Run(Drag(0, tray) + DragToSolution(1));
+    EXPECT_FALSE(Play().MastCubeFixedFlag[0]) << "back in the tray";
+    auto [row, col] = SolutionAnchor(1);
+    out += Run(DragToCell(0, row, col));
+    EXPECT_FALSE(Play().MastCubeFixedFlag[0]) << "piece 1 is in the way";
+    out += Run(Drag(1, tray) + DragToSolution(1));
+    EXPECT_EQ(Occurrences(out, Final(0, 1)), 0);
+    out += Run(SolveScript());
+    EXPECT_EQ(Occurrences(out, Final(0, 1)), 1) << out;
+    EXPECT_EQ(PrefInt("RecordCount_0_1"), 1);
+}
+
+TEST_F(PlayRunner, EscapeLeavesWithoutARecord) {
+    StartRunner();
+    Run(Level(0, 2));
+    std::string script;
+    for (int k = 0; k + 1 < PieceCount(); ++k) script += DragToSolution(k);
+    const std::string out = Run(script + "key escape\nframe\nscene\npref RecordCount_0_2\n");
+    EXPECT_NE(out.find("scene: Level\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("pref: RecordCount_0_2 0\n"), std::string::npos);
+    EXPECT_EQ(out.find("log: Final"), std::string::npos);
+    EXPECT_EQ(PrefInt("RecordAllCount"), 0);
+}
+
+// Frames of 1/16 s keep every time exact, so equal scripts take equal times.
+TEST_F(PlayRunner, ReplaysBeatTieAndMissTheBestTime) {
+    StartRunner();
+    Run("dt 0.0625\n" + Level(0, 0));
+    const std::string again = "wait 1.5\ntap @FinalPanel/FinalGroup/done_again\nwait 1.7\n";
+    std::vector<float> times, bests;
+    for (const char* pause : {"wait 2\n", "", "", "wait 3\n"}) {
+        std::string script = DragToSolution(0) + DragToSolution(1) + pause + DragToSolution(2);
+        Run(script + "wait 1.5\n");
+        times.push_back(Play().CurrentRunTime);
+        bests.push_back(PrefFloat("RecordTime_0_0"));
+        EXPECT_EQ(Engine().CurrentScene().Find("FinalPanel/BestText")->GetText3D()->text,
+                  PlayScript::FormatClock(bests.back()));
+        Run(again);
+    }
+    EXPECT_EQ(bests[0], times[0]);
+    EXPECT_LT(times[1], times[0]);
+    EXPECT_EQ(bests[1], times[1]) << "beaten";
+    EXPECT_EQ(times[2], times[1]);
+    EXPECT_EQ(bests[2], times[1]) << "tied";
+    EXPECT_GT(times[3], times[1]);
+    EXPECT_EQ(bests[3], times[1]) << "missed";
+    EXPECT_EQ(PrefInt("RecordCount_0_0"), 4);
+    EXPECT_EQ(PrefInt("RecordAllCount"), 4);
+}
+
+}  // namespace
+}  // namespace game::test
