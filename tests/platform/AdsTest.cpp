@@ -79,13 +79,6 @@ protected:
                 ++n;
         return n;
     }
-    bool MarkDrawn() const {
-        for (const DrawItem& item : engine_->LastDrawList())
-            if (item.kind == DrawItem::Kind::Text && item.text == OfflineNetwork::kMark)
-                return true;
-        return false;
-    }
-
     std::vector<std::string> calls_, events_;
 };
 
@@ -128,7 +121,6 @@ TEST_F(AdsTest, BannerLoadsAfterTheDelayInFrameTimeAndShowsItsStripUntilDestroye
     EXPECT_TRUE(banner.IsLoaded());
     EXPECT_EQ(events_, std::vector<std::string>{"Loaded"});
     ASSERT_EQ(CountDrawn("Ads/banner"), 1);
-    EXPECT_TRUE(MarkDrawn());
     for (const DrawItem& item : engine_->LastDrawList()) {
         if (item.kind != DrawItem::Kind::Quad || !item.sprite) continue;
         EXPECT_EQ(item.corners[0].x, 0);
@@ -231,7 +223,6 @@ TEST_F(AdsTest, PlaceholdersOffDrawNothingAndNeverPause) {
     EXPECT_TRUE(banner.IsLoaded());
     EXPECT_FALSE(engine_->Paused());
     EXPECT_EQ(CountDrawn("Ads/banner") + CountDrawn("Ads/interstitial"), 0);
-    EXPECT_FALSE(MarkDrawn());
 }
 
 TEST_F(AdsTest, DestroyingTwiceIsAcceptedAndDestroyingTheShownCardClosesIt) {

@@ -1,4 +1,5 @@
-// The offline network's placeholders: the banner strip and the full-screen card.
+// The offline network's placeholders: the banner strip and the full-screen card,
+// whose images carry the "Advertisement" mark.
 #include <algorithm>
 
 #include "platform/DrawList.h"
@@ -7,8 +8,6 @@
 
 namespace hf::ads {
 namespace {
-
-const Color kInk{0.2f, 0.2f, 0.2f, 1};
 
 // Adaptive banners grow with the width, within what the screen can spare.
 float BannerHeight(BannerSize size, float width, float screenHeight) {
@@ -24,15 +23,6 @@ void AddQuad(DrawList& list, const Sprite* sprite, Rect r) {
     item.corners[1] = {r.x + r.w, r.y};
     item.corners[2] = {r.x + r.w, r.y + r.h};
     item.corners[3] = {r.x, r.y + r.h};
-}
-
-void AddText(DrawList& list, const char* text, Vec2 anchor, float size) {
-    DrawItem& item = list.Add(DrawItem::Kind::Text);
-    item.text = text;
-    item.anchor = anchor;
-    item.size = size;
-    item.align = TextAlign::Center;
-    item.color = kInk;
 }
 
 }  // namespace
@@ -53,14 +43,11 @@ void OfflineNetwork::DrawBanner(DrawList& list, const AdState& state) {
     float y = state.position == BannerPosition::Bottom ? 0 : list.height - h;
     Rect strip{(screenW - w) / 2, y, w, h};
     AddQuad(list, LoadSprite(kBannerSprite, bannerSprite_), strip);
-    AddText(list, kMark, {strip.x + w / 2, y + h / 2}, h * 0.4f);
 }
 
 void OfflineNetwork::DrawFullScreen(DrawList& list) {
     float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
     AddQuad(list, LoadSprite(kFullScreenSprite, cardSprite_), {0, 0, w, h});
-    AddText(list, kMark, {w / 2, h * 0.6f}, h * 0.04f);
-    AddText(list, "Tap to close", {w / 2, h * 0.3f}, h * 0.025f);
 }
 
 const Sprite* OfflineNetwork::LoadSprite(const char* path, const Sprite*& cache) {

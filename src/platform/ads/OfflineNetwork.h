@@ -30,7 +30,6 @@ public:
     static constexpr float kFullScreenTime = 5.0f;
     static constexpr const char* kBannerSprite = "Ads/banner";
     static constexpr const char* kFullScreenSprite = "Ads/interstitial";
-    static constexpr const char* kMark = "Advertisement";
 
     explicit OfflineNetwork(const Settings& settings);
 
