@@ -1,0 +1,93 @@
+// One frame of the play scene on a 12-piece level with one piece being
+// dragged, and one GUI pass of its controller alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "game/GameBehaviours.h"
+#include "game/frontend/MenuScript.h"
+#include "game/level/LevelTables.h"
+#include "game/play/PlayScript.h"
+#include "platform/CameraMath.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+constexpr int kPieces = 12;
+constexpr float kDt = 1.0f / 60;
+
+int FirstLevelWithTwelvePieces() {
+    for (int rel = 0; rel < game::kLevelsPerDifficulty; ++rel) {
+        game::PlayScript play;
+        play.SelDiff = 1;
+        play.CopyDataToBuffers(rel);
+        if (play.GetBufferMastCubes() == kPieces) return rel;
+    }
+    return 0;
+}
+
+// The play scene of difficulty 1 with piece 0 picked up, the pieces at rest.
+class DraggingScene {
+public:
+    DraggingScene() : engine_(backend_, Config()) {
+        game::RegisterGameBehaviours();
+        game::MenuScript::SelDiff = 1;
+        game::MenuScript::SelLevel = FirstLevelWithTwelvePieces();
+        engine_.Boot();
+        for (int i = 0; i < 100; ++i) engine_.Frame(kDt);
+        const hf::Vec3 anchor = Play().MastCubeGroupObj[0]->Child(0)->WorldPosition();
+        Push(hf::InputEvent::Kind::FingerDown, ScreenOf(anchor));
+        engine_.Frame(kDt);
+    }
+    game::PlayScript& Play() {
+        return *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
+    }
+    // A finger move to one of two points, in turn, then a frame.
+    void MoveAndFrame() {
+        step_ = !step_;
+        Push(hf::InputEvent::Kind::FingerMove, ScreenOf({step_ ? 1.0f : -1.0f, 3, 0}));
+        engine_.Frame(kDt);
+    }
+    hf::Engine& Engine() { return engine_; }
+
+private:
+    static hf::EngineConfig Config() {
+        hf::EngineConfig config;
+        config.bootScene = "MainGame";
+        config.dataDir = std::filesystem::temp_directory_path() / "hexfill-bench-play";
+        config.logToStderr = false;
+        config.seed = 1;
+        return config;
+    }
+    hf::Vec2 ScreenOf(hf::Vec3 world) {
+        hf::Vec3 s = hf::WorldToScreenPoint(*engine_.MainCamera(), engine_.Screen(), world);
+        return {s.x, s.y};
+    }
+    void Push(hf::InputEvent::Kind kind, hf::Vec2 at) { engine_.GetInput().Push({kind, 0, at}); }
+
+    hf::HeadlessBackend backend_;
+    hf::Engine engine_;
+    bool step_ = false;
+};
+
+void BM_PlayFrameDragging12Pieces(benchmark::State& state) {
+    DraggingScene scene;
+    for (auto _ : state) scene.MoveAndFrame();
+    state.counters["selected"] = scene.Play().SeledItemFlag;
+    state.counters["guiPasses"] = scene.Engine().Config().guiPasses;
+}
+BENCHMARK(BM_PlayFrameDragging12Pieces)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayGuiPassDragging12Pieces(benchmark::State& state) {
+    DraggingScene scene;
+    scene.MoveAndFrame();
+    scene.MoveAndFrame();
+    game::PlayScript& play = scene.Play();
+    for (auto _ : state) play.OnGui();
+    state.counters["selected"] = play.SeledItemFlag;
+}
+BENCHMARK(BM_PlayGuiPassDragging12Pieces)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
