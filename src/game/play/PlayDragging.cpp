@@ -18,12 +18,21 @@ constexpr float kHintEndsAbove = 0.1f;
 constexpr float kHintEndsNow = 0.01f;
 constexpr size_t kShortestGroupName = 5;
 
+bool IsRelease(hf::TouchPhase phase) {
+    return phase == hf::TouchPhase::Ended || phase == hf::TouchPhase::Cancelled;
+}
+
 }  // namespace
 
+// The release of the selected piece passes the pick cool-down: a tap shorter
+// than it ends within it, and a lost release would leave the piece picked up
+// with its board cells free. It still acts once, as it ends the selection.
 void PlayScript::CheckRay() {
     const hf::Input& input = GetEngine().GetInput();
-    if (CheckRayTime > 0 || input.TouchCount() == 0) return;
-    switch (input.GetTouch(0).phase) {
+    if (input.TouchCount() == 0) return;
+    const hf::TouchPhase phase = input.GetTouch(0).phase;
+    if (CheckRayTime > 0 && !(SeledItemFlag && IsRelease(phase))) return;
+    switch (phase) {
         case hf::TouchPhase::Moved:
             if (PressDown && SeledItemFlag) DragSelectedTo(input.PointerPosition());
             break;

@@ -123,6 +123,24 @@ TEST_F(PlayDragging, ReleaseCoolDownSwallowsTheNextTouch) {
     ExpectInTray(4);
 }
 
+// A finger down and up within one frame ends in the next, inside the pick cool-down.
+TEST_F(PlayDragging, AQuickTapIsNeverLost) {
+    DragToCell(3, 6, 12);
+    Touch(Kind::FingerDown, Anchor(3));
+    Touch(Kind::FingerUp, Anchor(3));
+    Run(1);
+    ASSERT_TRUE(Play().SeledItemFlag);
+    ASSERT_GT(Play().CheckRayTime, 0);
+    Run(1);
+    EXPECT_FALSE(Play().SeledItemFlag || Play().PressDown);
+    ExpectPlacedAt(3, 6, 12);
+    Touch(Kind::FingerDown, Anchor(4));
+    Touch(Kind::FingerUp, Anchor(4));
+    Run(2);
+    ExpectInTray(4);
+    EXPECT_FALSE(Play().SeledItemFlag);
+}
+
 TEST_F(PlayDragging, ASecondFingerHasNoEffect) {
     Touch(Kind::FingerDown, Anchor(0));
     Run(1);
