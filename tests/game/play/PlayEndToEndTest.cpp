@@ -130,6 +130,28 @@ TEST_F(PlayRunner, EveryBuiltInLevelIsWonFromItsSolution) {
     EXPECT_EQ(PrefInt("RecordAllCount"), 2 * kLevelsPerDifficulty);
 }
 
+TEST_F(PlayRunner, TheLevelCommandTakesOnlyLevelsThatExist) {
+    StartRunner();
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    for (Case c : {Case{"2 0", "difficulty '2' is not 0 or 1"},
+                   {"0 140", "level index '140' is not 0 to 139"},
+                   {"1 -1", "level index '-1' is not 0 to 139"},
+                   {"0 7x", "level index '7x' is not 0 to 139"}}) {
+        std::istringstream in(std::string("level ") + c.args + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(runner_->Run(in, "bad.script", out, err), hf::ScriptRunner::kExitScriptError);
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+    }
+    EXPECT_EQ(MenuScript::SelDiff, 0);
+    EXPECT_EQ(MenuScript::SelLevel, 0);
+    Run("level 1 139\nframe 2\n");
+    EXPECT_EQ(Play().SelDiff, 1);
+    EXPECT_EQ(Play().SelLevel, 139);
+}
+
 // The two equal bars of the fixture board change places.
 TEST_F(PlayRunner, AnotherArrangementWinsToo) {
     StartRunner("FixturePlayScript");

@@ -139,5 +139,24 @@ TEST_F(PlayFixture, StartWaitTimeStopsGrowingAtAThousand) {
     EXPECT_EQ(play.StartWaitTime, stopped);
 }
 
+// The scene and templates as shipped, with the shipped images: every resource they name exists.
+TEST_F(PlayFixture, TheShippedSceneLoadsWithItsImages) {
+    hf::EngineConfig config;
+    config.bootScene = "MainGame";
+    config.assetDir = hf::Resources::DefaultAssetDir();
+    config.dataDir = root_ / "data";
+    config.logToStderr = false;
+    MenuScript::SelDiff = 1;
+    MenuScript::SelLevel = 139;
+    hf::Engine engine(backend_, config);
+    engine.Boot();
+    for (int i = 0; i < 3; ++i) engine.Frame(dt_);
+    PlayScript& play = *engine.CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
+    EXPECT_EQ(play.RunStep, PlayScript::kStepOpenWait);
+    for (int k = 0; k < PlayScript::kColours; ++k)
+        EXPECT_NO_THROW(engine.GetResources().LoadSprite(play.TabDefHexSprites[k]));
+    EXPECT_NO_THROW(engine.GetResources().LoadSprite(play.HexFrameLightSprite));
+}
+
 }  // namespace
 }  // namespace game::test
