@@ -42,6 +42,8 @@ public:
     static constexpr int kStepFinished = 10004;
     static constexpr int kGameOverDone = 2;
 
+    PlayScript();
+
     // Engine hooks: bindings at creation, start-up, the frame loop, the GUI pass.
     void Created() override;
     void Start() override;
@@ -219,8 +221,6 @@ public:
     float StatEffectMastSpeed[DefMastCubeMax]{};
     float StatEffectSpeed[kGrid][kGrid]{};
     hf::Vec3 StatEffectPos[kGrid][kGrid]{};
-
-    PlayScript();
 
 protected:
     // Parses the definition of level index rel; a test fixture may bring its own board.

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 // The layout values start-up sets, with the board origin of a tall screen.
-PlayScript Laid(float scrOffsetY = -3.0f) {
+PlayScript LaidOut(float scrOffsetY = -3.0f) {
     PlayScript play;
     play.MasterStepX = 0.7f;
     play.MasterStepY = 1.2f;
@@ -20,7 +20,7 @@ PlayScript Laid(float scrOffsetY = -3.0f) {
 
 TEST(PlayGeometry, EveryCellCentreMapsBackToItsCell) {
     for (float offsetY : {-3.0f, -2.75f, -2.5f}) {
-        PlayScript play = Laid(offsetY);
+        PlayScript play = LaidOut(offsetY);
         for (int i = 0; i < PlayScript::kGrid; ++i) {
             EXPECT_EQ(play.CalePointLocX(play.CaleLocPointX(i)), i) << "column " << i;
             EXPECT_EQ(play.CalePointLocY(play.CaleLocPointY(i)), i)
@@ -36,7 +36,7 @@ struct Edge {
 
 // Column 9 is centred at 0.05, row 5 at 3.0: windows run from 0.3 step below to 0.7 above.
 TEST(PlayGeometry, CaptureWindowEdges) {
-    PlayScript play = Laid();
+    PlayScript play = LaidOut();
     EXPECT_NEAR(play.CaleLocPointX(9), 0.05f, 1e-5f);
     EXPECT_NEAR(play.CaleLocPointY(5), 3.0f, 1e-5f);
     for (Edge e :
@@ -47,7 +47,7 @@ TEST(PlayGeometry, CaptureWindowEdges) {
 }
 
 TEST(PlayGeometry, BoardSpan) {
-    PlayScript play = Laid();
+    PlayScript play = LaidOut();
     EXPECT_FLOAT_EQ(play.CaleLocPointX(0), -6.25f);
     EXPECT_NEAR(play.CaleLocPointX(17), 5.65f, 1e-5f);
     EXPECT_FLOAT_EQ(play.CaleLocPointY(0), -3.0f);
@@ -55,7 +55,7 @@ TEST(PlayGeometry, BoardSpan) {
 
 // Odd tray rows move one column left, so a piece there rests a tray column further left.
 TEST(PlayGeometry, TrayRestingPoints) {
-    PlayScript play = Laid();
+    PlayScript play = LaidOut();
     play.LocTabExtPosX[0] = 4;
     play.LocTabExtPosY[0] = 0;
     play.LocTabExtPosX[1] = 4;
