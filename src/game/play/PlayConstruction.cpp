@@ -1,5 +1,6 @@
 // Construction of the board cells, the piece groups with their cells, and the
 // tray with its outlines; the looks of board and outline cells.
+#include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -97,7 +98,7 @@ void PlayScript::FixAllCubesToExtPos() {
 // The outline copies the piece's shape where it rests and stays there when the piece moves.
 void PlayScript::AddExistExtFrame(int rei) {
     hf::Scene& scene = GetEngine().CurrentScene();
-    hf::Object& outline = Required("FrameExtGroup/FrameExt" + std::to_string(rei));
+    hf::Object& outline = RequiredObject(*this, "FrameExtGroup/FrameExt" + std::to_string(rei));
     const hf::ObjectDesc& frame = GetEngine().GetResources().LoadTemplate(kHexExtFrame);
     const hf::Object& group = *MastCubeGroupObj[rei];
     for (int i = 0; i < group.ChildCount(); ++i) {

@@ -2,6 +2,7 @@
 // and best times, its buttons picked by a ray from the panel's own camera and
 // recognised by object name.
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
 #include "platform/Engine.h"
@@ -19,8 +20,9 @@ void PlayScript::InitFinalPanel() {
     FinalTimeText = &RequiredText3D("FinalPanel/TimeText");
     FinalBestText = &RequiredText3D("FinalPanel/BestText");
     const bool lastLevel = SelLevel == MenuScript::MaxSubLevel[SelDiff] - 1;
-    Required(lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0").SetActive(false);
-    FinalDialogObject = &Required("FinalPanel");
+    RequiredObject(*this, lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0")
+        .SetActive(false);
+    FinalDialogObject = &RequiredObject(*this, "FinalPanel");
     FinalTimeText->text = FinalBestText->text = "";
     FinalDialogObject->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -23,17 +24,17 @@ std::string CanvasPath(const char* child) { return std::string(kCanvas) + "/" + 
 }  // namespace
 
 void PlayScript::InitMenuPanel() {
-    hf::Object& canvas = Required(kCanvas);
+    hf::Object& canvas = RequiredObject(*this, kCanvas);
     canvas.SetActive(false);
     GetEngine().GetLog().Write("InitMenuPanel ");
     if (RateWH < kNarrowBelow) ShiftHudDown(canvas);
     canvas.SetActive(true);
-    LevelText = &RequiredText(CanvasPath("LevelText"));
-    TimeText = &RequiredText(CanvasPath("TimeText"));
-    BestText = &RequiredText(CanvasPath("BestText"));
+    LevelText = &RequiredText(*this, CanvasPath("LevelText"));
+    TimeText = &RequiredText(*this, CanvasPath("TimeText"));
+    BestText = &RequiredText(*this, CanvasPath("BestText"));
     LevelText->text = TimeText->text = BestText->text = "";
-    PbHintObject = &Required(CanvasPath("PbHint"));
-    HintCountText = &RequiredText(CanvasPath("PbHint/Text"));
+    PbHintObject = &RequiredObject(*this, CanvasPath("PbHint"));
+    HintCountText = &RequiredText(*this, CanvasPath("PbHint/Text"));
     HintCountText->text = "";
 }
 

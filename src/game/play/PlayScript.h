@@ -245,9 +245,7 @@ private:
     void RiseToRest(float dtime);
     void BurstCells(float dtime);
     bool HasCells(int k) const;
-    hf::Object& Required(const std::string& path) const;
     hf::Object& RequiredByName(const std::string& name) const;
-    hf::UiText& RequiredText(const std::string& path) const;
     hf::Text3D& RequiredText3D(const std::string& path) const;
     hf::Object& RequiredCamera(hf::Object* camera, const std::string& what) const;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
@@ -192,26 +193,14 @@ void PlayScript::StepCompletion(bool waiting) {
     }
 }
 
-hf::Object& PlayScript::Required(const std::string& path) const {
-    hf::Object* found = GetEngine().CurrentScene().Find(path);
-    if (!found) HF_FATAL("scene \"MainGame\" has no object \"" + path + "\"");
-    return *found;
-}
-
 hf::Object& PlayScript::RequiredByName(const std::string& name) const {
     hf::Object* found = GetEngine().CurrentScene().FindByName(name);
     if (!found) HF_FATAL("scene \"MainGame\" has no object named \"" + name + "\"");
     return *found;
 }
 
-hf::UiText& PlayScript::RequiredText(const std::string& path) const {
-    hf::UiText* text = Required(path).GetText();
-    if (!text) HF_FATAL("scene \"MainGame\": \"" + path + "\" has no text");
-    return *text;
-}
-
 hf::Text3D& PlayScript::RequiredText3D(const std::string& path) const {
-    hf::Text3D* text = Required(path).GetText3D();
+    hf::Text3D* text = RequiredObject(*this, path).GetText3D();
     if (!text) HF_FATAL("scene \"MainGame\": \"" + path + "\" has no 3D text");
     return *text;
 }
