@@ -154,8 +154,10 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
         default:
             break;
     }
+    if (Suspended() == wasSuspended) return;
+    LogLine(Suspended() ? "sdl: in the background" : "sdl: back in the foreground");
     // A finger held as the app leaves is cancelled, as a phone does.
-    if (input && Suspended() && !wasSuspended) input_->CancelAll(*input);
+    if (input && Suspended()) input_->CancelAll(*input);
 }
 
 void SdlBackend::Present(const DrawList& list) {
