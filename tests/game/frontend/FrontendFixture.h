@@ -3,60 +3,22 @@
 // they name, and drives them with taps at their controls.
 #pragma once
 
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
-#include "../../platform/EngineFixture.h"
-#include "game/GameBehaviours.h"
-#include "game/frontend/LevelScript.h"
-#include "game/frontend/MenuScript.h"
-#include "game/frontend/StartScript.h"
+#include "../GameFixture.h"
 #include "platform/Error.h"
-#include "platform/Object.h"
-#include "platform/Resources.h"
 
 namespace game::test {
 
-class FrontendFixture : public hf::test::EngineFixture {
+class FrontendFixture : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        RegisterGameBehaviours();
-        ResetNavigationState();
-        StageScene("Menu");
-        StageScene("Level");
+        GameFixture::SetUp();
+        StageShippedFile(root_ / "assets", "scenes/Menu.scene");
+        StageShippedFile(root_ / "assets", "scenes/Level.scene");
         WriteScene("MainGame", "object PlayRoot\n");
     }
 
-    // The process-wide values as a fresh process has them.
-    static void ResetNavigationState() {
-        MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
-        LevelScript::RunMaxLevel = 0;
-        for (float& t : LevelScript::RecordTime) t = 0;
-        StartScript::Langauge = "English";
-        StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-        StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
-    }
-
-    void StageScene(const std::string& name) {
-        std::ifstream in(hf::Resources::DefaultAssetDir() / "scenes" / (name + ".scene"));
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty()) << name;
-        WriteScene(name, text.str());
-        static const std::regex image(R"(path=(\S+))");
-        std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), image), end; it != end; ++it)
-            hf::test::WritePng(root_ / "assets" / ((*it)[1].str() + ".png"));
-    }
-
-    hf::Object& At(const std::string& path) {
-        hf::Object* o = engine_->CurrentScene().Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     const std::string& TextOf(const std::string& path) { return At(path).GetText()->text; }
     std::string SceneName() const { return engine_->CurrentScene().Name(); }

@@ -4,20 +4,11 @@
 // plays it with touches at the screen points of the pieces' cells.
 #pragma once
 
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
-#include "../../platform/EngineFixture.h"
-#include "game/GameBehaviours.h"
-#include "game/frontend/LevelScript.h"
-#include "game/frontend/MenuScript.h"
-#include "game/frontend/StartScript.h"
+#include "../GameFixture.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
-#include "platform/Object.h"
-#include "platform/Resources.h"
 
 namespace game::test {
 
@@ -41,45 +32,23 @@ protected:
     void CopyLevelToBuffers(int) override { CopyDefinitionToBuffers(Definition); }
 };
 
-// Copies the play scene's files from the shipped assets into `assets`, every
-// image they name as a placeholder. `controller` replaces the scene's behaviour.
+// Stages the play scene and its cell templates; `controller` replaces the scene's behaviour.
 inline void StagePlayAssets(const std::filesystem::path& assets,
                             const std::string& controller = "PlayScript") {
-    namespace fs = std::filesystem;
-    const fs::path shipped = hf::Resources::DefaultAssetDir();
-    static const std::regex image(R"(path=(\S+))");
-    std::string names;
-    for (const char* file : {"scenes/MainGame.scene", "SpriteCubes/Hex/HexFrame.tpl",
-                             "SpriteCubes/Hex/cube_0.tpl", "SpriteCubes/Hex/HexExtFrame.tpl"}) {
-        std::ifstream in(shipped / file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        if (s.empty()) throw std::runtime_error(std::string("missing shipped asset ") + file);
-        if (std::string(file).ends_with(".scene"))
-            s = std::regex_replace(s, std::regex("behaviour PlayScript"),
-                                   "behaviour " + controller);
-        fs::create_directories((assets / file).parent_path());
-        std::ofstream(assets / file) << s;
-        names += s;
-    }
-    for (std::sregex_iterator it(names.begin(), names.end(), image), end; it != end; ++it)
-        hf::test::WritePng(assets / ((*it)[1].str() + ".png"));
+    StageShippedFile(assets, "scenes/MainGame.scene", [&](std::string s) {
+        return std::regex_replace(s, std::regex("behaviour PlayScript"), "behaviour " + controller);
+    });
+    for (const char* file : {"SpriteCubes/Hex/HexFrame.tpl", "SpriteCubes/Hex/cube_0.tpl",
+                             "SpriteCubes/Hex/HexExtFrame.tpl"})
+        StageShippedFile(assets, file);
     for (int i = 1; i <= PlayScript::kColours; ++i)
-        hf::test::WritePng(assets / ("SpriteCubes/Hex/cube_" + std::to_string(i) + ".png"));
-    hf::test::WritePng(assets / "SpriteCubes/Hex/cube_light.png");
-    fs::create_directories(assets / "scenes");
+        WritePlaceholder(assets, "SpriteCubes/Hex/cube_" + std::to_string(i));
+    WritePlaceholder(assets, "SpriteCubes/Hex/cube_light");
+    std::filesystem::create_directories(assets / "scenes");
     std::ofstream(assets / "scenes/Level.scene") << "object LevelRoot\n";
 }
 
-// The process-wide values as a fresh process has them.
-inline void ResetNavigationState() {
-    MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
-    LevelScript::RunMaxLevel = 0;
-    StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
-}
-
-class PlayFixture : public hf::test::EngineFixture {
+class PlayFixture : public GameFixture {
 protected:
     static constexpr int kRiseFrames = 100;   // the start effect has put every piece in place
     static constexpr int kReleaseFrames = 6;  // the release cool-down has run out
@@ -89,10 +58,8 @@ protected:
     void Run(int frames) { Frames(frames, dt_); }
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        RegisterGameBehaviours();
+        GameFixture::SetUp();
         hf::BehaviourRegistry::Global().Register<FixturePlayScript>("FixturePlayScript");
-        ResetNavigationState();
     }
 
     // Starts level `rel` of difficulty `diff` and runs its first frame.
@@ -124,11 +91,6 @@ protected:
 
     PlayScript& Play() {
         return *engine_->CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
-    }
-    hf::Object& At(const std::string& path) {
-        hf::Object* o = engine_->CurrentScene().Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
     }
     hf::Object& Group(int k) { return *Play().MastCubeGroupObj[k]; }
     hf::Vec3 Anchor(int k) { return Group(k).Child(0)->WorldPosition(); }
