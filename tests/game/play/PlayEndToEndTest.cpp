@@ -72,13 +72,7 @@ protected:
     std::string DragToCell(int k, int row, int col) {
         return Drag(k, {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0});
     }
-    std::pair<int, int> SolutionAnchor(int k) {
-        PlayScript& play = Play();
-        for (int row = 0; row < play.LocFrameMaxY; ++row)
-            for (int col = 0; col < play.LocFrameMaxX; ++col)
-                if (play.MastCubeId[row][col] == k) return {row, col};
-        return {-1, -1};
-    }
+    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
     std::string DragToSolution(int k) {
         auto [row, col] = SolutionAnchor(k);
         return DragToCell(k, row, col);

@@ -48,6 +48,14 @@ inline void StagePlayAssets(const std::filesystem::path& assets,
     std::ofstream(assets / "scenes/Level.scene") << "object LevelRoot\n";
 }
 
+// The solution cell of piece k's anchor: its lowest row, leftmost in that row.
+inline std::pair<int, int> SolutionAnchorOf(const PlayScript& play, int k) {
+    for (int row = 0; row < play.LocFrameMaxY; ++row)
+        for (int col = 0; col < play.LocFrameMaxX; ++col)
+            if (play.MastCubeId[row][col] == k) return {row, col};
+    return {-1, -1};
+}
+
 class PlayFixture : public GameFixture {
 protected:
     static constexpr int kRiseFrames = 100;   // the start effect has put every piece in place
@@ -113,14 +121,7 @@ protected:
         hf::Vec3 local = Group(k).Child(0)->LocalPosition();
         return {at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
     }
-    // The solution cell of piece k's anchor: its lowest row, leftmost in that row.
-    std::pair<int, int> SolutionAnchor(int k) {
-        PlayScript& play = Play();
-        for (int row = 0; row < play.LocFrameMaxY; ++row)
-            for (int col = 0; col < play.LocFrameMaxX; ++col)
-                if (play.MastCubeId[row][col] == k) return {row, col};
-        return {-1, -1};
-    }
+    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
 
     // Picks piece k at its anchor cell and drags it until its anchor is over
     // `at`, keeping the finger down; returns where the finger is.
