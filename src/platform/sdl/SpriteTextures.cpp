@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Error.h"
 #include "platform/Resources.h"
@@ -31,10 +34,12 @@ bool SupportsPremultipliedBlend(SDL_Renderer* renderer) {
 
 // The decoded image in RGBA32, reduced `reduction` times; nullptr on failure.
 SDL_Surface* DecodeReduced(const Sprite& sprite, int reduction) {
-    SDL_Surface* decoded = IMG_Load(sprite.File().c_str());
-    if (!decoded) return nullptr;
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    SDL_Surface* image = IMG_Load(sprite.File().c_str());
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(image);
+        image = converted;
+    }
     for (int i = 0; image && i < reduction && (image->w > 1 || image->h > 1); ++i) {
         SDL_Surface* half = HalveSurface(*image);
         SDL_FreeSurface(image);
@@ -92,11 +97,15 @@ void SpriteTextures::EndFrame() {
 }
 
 void SpriteTextures::FreeUnused() {
+    bool freed = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         bool unused = frame_ - it->second.lastUsed > kKeepFrames;
-        if (unused && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (unused && it->second.texture) SDL_DestroyTexture(it->second.texture), freed = true;
         it = unused ? entries_.erase(it) : std::next(it);
     }
+#ifdef __GLIBC__
+    if (freed) malloc_trim(0);  // a scene's images are megabytes: give them back to the system
+#endif
 }
 
 }  // namespace hf
