@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "platform/Engine.h"
@@ -21,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 // Without vsync the loop still leaves the processor between frames.
 constexpr auto kMinFrameInterval = std::chrono::microseconds(1000000 / 120);
 constexpr int kBackgroundWaitMs = 250;
+constexpr const char* kIconSprite = "SpriteCubes/Hex/cube_1";
 
 class FrameClock {
 public:
@@ -72,6 +74,7 @@ private:
 
 void RunDesktop(Engine& engine, SdlBackend& backend) {
     backend.SetScreenshotFolder(engine.Config().dataDir / "screenshots");
+    backend.SetIcon(engine.GetResources().AssetDir() / (std::string(kIconSprite) + ".png"));
     FrameClock clock;
     FrameCpuTimes cpu;
     while (!engine.QuitRequested() && !backend.CloseRequested()) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -155,7 +156,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
             break;
     }
     if (Suspended() == wasSuspended) return;
-    LogLine(Suspended() ? "sdl: in the background" : "sdl: back in the foreground");
+    if (presented_) LogLine(Suspended() ? "sdl: in the background" : "sdl: back in the foreground");
     // A finger held as the app leaves is cancelled, as a phone does.
     if (input && Suspended()) input_->CancelAll(*input);
 }
@@ -167,6 +168,16 @@ void SdlBackend::Present(const DrawList& list) {
     if (presented_) return;
     presented_ = true;
     LogLine("sdl: first frame presented");
+}
+
+void SdlBackend::SetIcon(const std::filesystem::path& png) {
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (!icon) {
+        LogLine("sdl: no window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::SaveScreenshot() {

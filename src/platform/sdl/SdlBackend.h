@@ -44,6 +44,8 @@ public:
     void SetScreenshotFolder(std::filesystem::path folder) {
         screenshotFolder_ = std::move(folder);
     }
+    // The image beside the window's title and in the task bar.
+    void SetIcon(const std::filesystem::path& png);
 
     static constexpr float kAspect = 9.0f / 19.5f;  // width over height
     static constexpr float kShareOfDisplay = 0.9f;
