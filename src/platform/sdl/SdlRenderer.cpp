@@ -21,6 +21,7 @@ constexpr int kCellFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
 // area times the texture's size; cells stay well inside that.
 constexpr double kSoftwareCellBudget = 1 << 28;
 constexpr int kMaxCellsAcross = 16;
+
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
