@@ -43,6 +43,15 @@ SDL_Surface* HalveSurface(const SDL_Surface& source) {
     return half;
 }
 
+bool IsOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 void PremultiplyAlpha(SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         uint8_t* row = static_cast<uint8_t*>(surface.pixels) + y * surface.pitch;

@@ -10,6 +10,8 @@ namespace hf {
 // alpha-weighted mean of its 2x2 block, so transparent texels lend no colour.
 // Returns nullptr when out of memory.
 SDL_Surface* HalveSurface(const SDL_Surface& source);
+// True when every pixel is fully opaque: such an image is drawn without blending.
+bool IsOpaque(const SDL_Surface& surface);
 // Multiplies colour by alpha in place.
 void PremultiplyAlpha(SDL_Surface& surface);
 

@@ -101,7 +101,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item) {
     const Sprite& sprite = *item.sprite;
     float across = Distance(item.corners[0], item.corners[1]) / std::max(sprite.WidthPx(), 1);
     float up = Distance(item.corners[0], item.corners[3]) / std::max(sprite.HeightPx(), 1);
-    return sprites_.Get(sprite, std::max({across, up, nominalScale_}));
+    return sprites_.Get(sprite, std::max({across, up, nominalScale_}), item.color.a);
 }
 
 void SdlRenderer::DrawQuad(const DrawItem& item) {

@@ -65,17 +65,23 @@ SpriteTextures::~SpriteTextures() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale) {
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale, float alpha) {
     Entry& entry = entries_[&sprite];
     entry.lastUsed = frame_;
     int reduction = ReductionFor(drawnScale);
     bool needsLoad = !entry.texture || reduction < entry.reduction;
     if (needsLoad && !entry.failed) Load(sprite, reduction, entry);
+    if (!entry.texture) return nullptr;
+    bool blends = !entry.opaque || alpha < 1;
+    SDL_SetTextureBlendMode(entry.texture, !blends          ? SDL_BLENDMODE_NONE
+                                           : premultiplied_ ? PremultipliedBlend()
+                                                            : SDL_BLENDMODE_BLEND);
     return entry.texture;
 }
 
 void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
     SDL_Surface* image = DecodeReduced(sprite, reduction);
+    entry.opaque = image && IsOpaque(*image);
     if (image && premultiplied_) PremultiplyAlpha(*image);
     SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
     if (image) SDL_FreeSurface(image);
@@ -85,7 +91,6 @@ void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
                 "cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
         return;
     }
-    SDL_SetTextureBlendMode(texture, premultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = texture;

@@ -23,8 +23,9 @@ public:
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     // The texture for `sprite` drawn at `drawnScale` drawn pixels per image
-    // pixel; nullptr when its image cannot be decoded (logged once).
-    SDL_Texture* Get(const Sprite& sprite, float drawnScale);
+    // pixel, set to blend unless both image and `alpha` are opaque; nullptr
+    // when its image cannot be decoded (logged once).
+    SDL_Texture* Get(const Sprite& sprite, float drawnScale, float alpha);
     // True when textures hold premultiplied colour (the renderer supports
     // the matching blend), so filtering never bleeds dark edges.
     bool Premultiplied() const { return premultiplied_; }
@@ -38,6 +39,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int reduction = 0;  // halvings applied to the image
+        bool opaque = false;
         uint64_t lastUsed = 0;
         bool failed = false;
     };
