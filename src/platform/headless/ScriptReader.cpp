@@ -23,7 +23,7 @@ enum class Arg {
     Key
 };
 
-struct Spec {
+struct CommandForm {
     std::string_view name;
     ScriptOp op;
     std::string_view usage;
@@ -31,7 +31,7 @@ struct Spec {
     int required, total;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr CommandForm kCommandForms[] = {
     {"screen", ScriptOp::Screen, "screen W H", {Arg::ScreenSide, Arg::ScreenSide}, 2, 2},
     {"language", ScriptOp::Language, "language NAME", {Arg::Word}, 1, 1},
     {"data", ScriptOp::Data, "data DIR", {Arg::Word}, 1, 1},
@@ -56,8 +56,8 @@ constexpr Spec kSpecs[] = {
     {"scene", ScriptOp::Scene, "scene", {}, 0, 0},
 };
 
-const Spec* FindSpec(std::string_view name) {
-    for (const Spec& s : kSpecs)
+const CommandForm* FindCommandForm(std::string_view name) {
+    for (const CommandForm& s : kCommandForms)
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -184,22 +184,22 @@ size_t TokensTaken(Arg kind, std::string_view first) {
     return kind == Arg::Point && first[0] != '@' ? 2 : 1;
 }
 
-std::string ReadBuiltIn(const Spec& spec, Tokens args, ScriptCommand& cmd) {
-    const std::string arity = "wrong number of arguments; usage: " + std::string(spec.usage);
+std::string ReadBuiltIn(const CommandForm& form, Tokens args, ScriptCommand& cmd) {
+    const std::string arity = "wrong number of arguments; usage: " + std::string(form.usage);
     size_t at = 0;
-    for (int i = 0; i < spec.total; ++i) {
+    for (int i = 0; i < form.total; ++i) {
         if (at == args.size()) {
-            if (i < spec.required) return arity;
+            if (i < form.required) return arity;
             break;
         }
-        size_t taken = TokensTaken(spec.args[i], args[at]);
+        size_t taken = TokensTaken(form.args[i], args[at]);
         if (at + taken > args.size()) return arity;
-        std::string problem = ReadArg(spec.args[i], args.subspan(at, taken), cmd);
+        std::string problem = ReadArg(form.args[i], args.subspan(at, taken), cmd);
         if (!problem.empty()) return problem;
         at += taken;
     }
     if (at != args.size()) return arity;
-    cmd.op = spec.op;
+    cmd.op = form.op;
     return {};
 }
 
@@ -218,7 +218,7 @@ std::string ReadGameCommand(const GameCommandArity& arity, Tokens args, ScriptCo
 std::string ReadCommand(Tokens tokens, const GameCommandTable& game, ScriptCommand& cmd) {
     cmd.name = std::string(tokens[0]);
     Tokens args = tokens.subspan(1);
-    if (const Spec* spec = FindSpec(tokens[0])) return ReadBuiltIn(*spec, args, cmd);
+    if (const CommandForm* form = FindCommandForm(tokens[0])) return ReadBuiltIn(*form, args, cmd);
     auto it = game.find(tokens[0]);
     if (it != game.end()) return ReadGameCommand(it->second, args, cmd);
     return "unknown command " + Quoted(tokens[0]);
@@ -226,7 +226,7 @@ std::string ReadCommand(Tokens tokens, const GameCommandTable& game, ScriptComma
 
 }  // namespace
 
-bool IsBuiltInScriptCommand(std::string_view name) { return FindSpec(name) != nullptr; }
+bool IsBuiltInScriptCommand(std::string_view name) { return FindCommandForm(name) != nullptr; }
 
 bool IsSetupOp(ScriptOp op) {
     return op == ScriptOp::Screen || op == ScriptOp::Language || op == ScriptOp::Data ||
