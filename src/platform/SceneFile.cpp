@@ -20,6 +20,19 @@ struct Line {
 
 class Parser {
 public:
+    // Component readers, one per keyword.
+    bool ReadSprite(const Line& l, ObjectDesc& o);
+    bool ReadImage(const Line& l, ObjectDesc& o);
+    bool ReadCanvas(const Line& l, ObjectDesc& o);
+    bool ReadRect(const Line& l, ObjectDesc& o);
+    bool ReadText(const Line& l, ObjectDesc& o);
+    bool ReadText3D(const Line& l, ObjectDesc& o);
+    bool ReadButton(const Line& l, ObjectDesc& o);
+    bool ReadLine(const Line& l, ObjectDesc& o);
+    bool ReadCamera(const Line& l, ObjectDesc& o);
+    bool ReadCollider(const Line& l, ObjectDesc& o);
+    bool ReadBehaviour(const Line& l, ObjectDesc& o);
+
     Parser(std::string_view text, const std::string& file) : text_(text), file_(file) {}
     bool Run(SceneDesc& out, std::string& error);
 
@@ -27,6 +40,7 @@ private:
     bool NextLine(Line& line);
     bool Tokenise(std::string_view body, Line& line);
     bool CheckOptions(const Line& line);
+    bool RequirePath(const Line& l, std::string& path);
     bool ApplyObject(const Line& line, SceneDesc& out);
     bool ApplyComponent(const Line& line, ObjectDesc& o);
     bool Fail(int lineNumber, const std::string& message);
@@ -160,124 +174,142 @@ bool Parser::ApplyObject(const Line& line, SceneDesc& out) {
     return ok;
 }
 
-// Options each keyword takes; anything else is a typo worth stopping for.
-const std::map<std::string, std::string>& KnownOptions() {
-    static const std::map<std::string, std::string> known = {
-        {"object", " pos rot scale active layer "},
-        {"sprite", " path color order "},
-        {"image", " path color "},
-        {"canvas", " ref match sort "},
-        {"rect", " anchor size "},
-        {"text", " size color align "},
-        {"text3d", " size color align "},
-        {"button", " target handler arg "},
-        {"line", " points width color from to "},
-        {"camera", " ortho fov depth near far main clear mask bg "},
-        {"collider", " center size "},
-        {"behaviour", " "},
-    };
-    return known;
+bool Parser::RequirePath(const Line& l, std::string& path) {
+    auto it = l.options.find("path");
+    if (it == l.options.end() || it->second.empty())
+        return Fail(l.number, l.keyword + " needs path=");
+    path = it->second;
+    return true;
+}
+
+bool Parser::ReadSprite(const Line& l, ObjectDesc& o) {
+    auto& c = o.sprite.emplace();
+    return RequirePath(l, c.spritePath) && ColorOpt(l, "color", c.color) &&
+           Int(l, "order", c.order);
+}
+
+bool Parser::ReadImage(const Line& l, ObjectDesc& o) {
+    auto& c = o.image.emplace();
+    return RequirePath(l, c.spritePath) && ColorOpt(l, "color", c.color);
+}
+
+bool Parser::ReadCanvas(const Line& l, ObjectDesc& o) {
+    auto& c = o.canvas.emplace();
+    return Vec(l, "ref", &c.referenceSize.x, 2) && Float(l, "match", c.matchHeight) &&
+           Int(l, "sort", c.sortOrder);
+}
+
+bool Parser::ReadRect(const Line& l, ObjectDesc& o) {
+    auto& c = o.rect.emplace();
+    return Vec(l, "anchor", &c.anchor.x, 2) && Vec(l, "size", &c.size.x, 2);
+}
+
+bool Parser::ReadText(const Line& l, ObjectDesc& o) {
+    auto& c = o.text.emplace();
+    return Text(l, c.text) && Float(l, "size", c.fontSize) && ColorOpt(l, "color", c.color) &&
+           Align(l, c.align);
+}
+
+bool Parser::ReadText3D(const Line& l, ObjectDesc& o) {
+    auto& c = o.text3d.emplace();
+    return Text(l, c.text) && Float(l, "size", c.size) && ColorOpt(l, "color", c.color) &&
+           Align(l, c.align);
+}
+
+bool Parser::ReadButton(const Line& l, ObjectDesc& o) {
+    auto& c = o.button.emplace();
+    auto target = l.options.find("target");
+    auto handler = l.options.find("handler");
+    if (target == l.options.end() || handler == l.options.end())
+        return Fail(l.number, "button needs target= and handler=");
+    c.targetPath = target->second;
+    c.handler = handler->second;
+    return Int(l, "arg", c.argument);
+}
+
+// Ends given with from= and to= make a line of at least two points.
+bool Parser::ReadLine(const Line& l, ObjectDesc& o) {
+    auto& c = o.line.emplace();
+    int points = 0;
+    Vec3 from, to;
+    bool ends = l.options.count("from") != 0 || l.options.count("to") != 0;
+    bool ok = Int(l, "points", points) && Float(l, "width", c.width) &&
+              ColorOpt(l, "color", c.color) && Vec(l, "from", &from.x, 3) && Vec(l, "to", &to.x, 3);
+    if (ok && (points < 0 || points > 1024)) return Fail(l.number, "points outside 0..1024");
+    c.SetPointCount(ends && points < 2 ? 2 : points);
+    if (ends) {
+        c.points[0] = from;
+        c.points[1] = to;
+    }
+    return ok;
+}
+
+// A camera is orthographic unless it is given a field of view.
+bool Parser::ReadCamera(const Line& l, ObjectDesc& o) {
+    auto& c = o.camera.emplace();
+    int isMain = 0, clear = 1, mask = -1;
+    bool ok = Float(l, "ortho", c.orthographicSize) && Float(l, "fov", c.fieldOfView) &&
+              Float(l, "depth", c.depth) && Float(l, "near", c.nearClip) &&
+              Float(l, "far", c.farClip) && Int(l, "main", isMain) && Int(l, "clear", clear) &&
+              ColorOpt(l, "bg", c.background) && Int(l, "mask", mask);
+    c.cullingMask = static_cast<unsigned>(mask);
+    c.orthographic = l.options.count("fov") == 0;
+    c.isMain = isMain != 0;
+    c.clearsBackground = clear != 0;
+    return ok;
+}
+
+bool Parser::ReadCollider(const Line& l, ObjectDesc& o) {
+    auto& c = o.collider.emplace();
+    return Vec(l, "center", &c.center.x, 3) && Vec(l, "size", &c.size.x, 3);
+}
+
+bool Parser::ReadBehaviour(const Line& l, ObjectDesc& o) {
+    if (l.positional.size() != 1) return Fail(l.number, "behaviour needs one type name");
+    o.behaviours.push_back(l.positional[0]);
+    return true;
+}
+
+// Every keyword with the options it takes (anything else is a typo worth
+// stopping for) and its reader; "object" opens an object instead.
+struct Keyword {
+    const char* name;
+    const char* options;
+    bool (Parser::*read)(const Line&, ObjectDesc&);
+};
+
+constexpr Keyword kKeywords[] = {
+    {"object", " pos rot scale active layer ", nullptr},
+    {"sprite", " path color order ", &Parser::ReadSprite},
+    {"image", " path color ", &Parser::ReadImage},
+    {"canvas", " ref match sort ", &Parser::ReadCanvas},
+    {"rect", " anchor size ", &Parser::ReadRect},
+    {"text", " size color align ", &Parser::ReadText},
+    {"text3d", " size color align ", &Parser::ReadText3D},
+    {"button", " target handler arg ", &Parser::ReadButton},
+    {"line", " points width color from to ", &Parser::ReadLine},
+    {"camera", " ortho fov depth near far main clear mask bg ", &Parser::ReadCamera},
+    {"collider", " center size ", &Parser::ReadCollider},
+    {"behaviour", " ", &Parser::ReadBehaviour},
+};
+
+const Keyword* FindKeyword(const std::string& name) {
+    for (const Keyword& k : kKeywords)
+        if (name == k.name) return &k;
+    return nullptr;
 }
 
 bool Parser::CheckOptions(const Line& l) {
-    auto it = KnownOptions().find(l.keyword);
-    if (it == KnownOptions().end()) return Fail(l.number, "unknown keyword \"" + l.keyword + "\"");
+    const Keyword* keyword = FindKeyword(l.keyword);
+    if (!keyword) return Fail(l.number, "unknown keyword \"" + l.keyword + "\"");
     for (const auto& [key, value] : l.options)
-        if (it->second.find(" " + key + " ") == std::string::npos)
+        if (std::string_view(keyword->options).find(" " + key + " ") == std::string_view::npos)
             return Fail(l.number, l.keyword + " has no option \"" + key + "\"");
     return true;
 }
 
 bool Parser::ApplyComponent(const Line& l, ObjectDesc& o) {
-    const std::string& k = l.keyword;
-    auto requirePath = [&](std::string& path) {
-        auto it = l.options.find("path");
-        if (it == l.options.end() || it->second.empty()) return Fail(l.number, k + " needs path=");
-        path = it->second;
-        return true;
-    };
-    if (k == "sprite") {
-        auto& c = o.sprite.emplace();
-        return requirePath(c.spritePath) && ColorOpt(l, "color", c.color) &&
-               Int(l, "order", c.order);
-    }
-    if (k == "image") {
-        auto& c = o.image.emplace();
-        return requirePath(c.spritePath) && ColorOpt(l, "color", c.color);
-    }
-    if (k == "canvas") {
-        auto& c = o.canvas.emplace();
-        return Vec(l, "ref", &c.referenceSize.x, 2) && Float(l, "match", c.matchHeight) &&
-               Int(l, "sort", c.sortOrder);
-    }
-    if (k == "rect") {
-        auto& c = o.rect.emplace();
-        return Vec(l, "anchor", &c.anchor.x, 2) && Vec(l, "size", &c.size.x, 2);
-    }
-    if (k == "text") {
-        auto& c = o.text.emplace();
-        return Text(l, c.text) && Float(l, "size", c.fontSize) && ColorOpt(l, "color", c.color) &&
-               Align(l, c.align);
-    }
-    if (k == "text3d") {
-        auto& c = o.text3d.emplace();
-        return Text(l, c.text) && Float(l, "size", c.size) && ColorOpt(l, "color", c.color) &&
-               Align(l, c.align);
-    }
-    if (k == "button") {
-        auto& c = o.button.emplace();
-        auto target = l.options.find("target");
-        auto handler = l.options.find("handler");
-        if (target == l.options.end() || handler == l.options.end())
-            return Fail(l.number, "button needs target= and handler=");
-        c.targetPath = target->second;
-        c.handler = handler->second;
-        return Int(l, "arg", c.argument);
-    }
-    if (k == "line") {
-        auto& c = o.line.emplace();
-        int points = 0;
-        Vec3 from, to;
-        bool ends = l.options.count("from") != 0 || l.options.count("to") != 0;
-        bool ok = Int(l, "points", points) && Float(l, "width", c.width) &&
-                  ColorOpt(l, "color", c.color) && Vec(l, "from", &from.x, 3) &&
-                  Vec(l, "to", &to.x, 3);
-        if (ok && (points < 0 || points > 1024)) return Fail(l.number, "points outside 0..1024");
-        c.SetPointCount(ends && points < 2 ? 2 : points);
-        if (ends) {
-            c.points[0] = from;
-            c.points[1] = to;
-        }
-        return ok;
-    }
-    if (k == "camera") {
-        auto& c = o.camera.emplace();
-        int isMain = 0, clear = 1;
-        float ortho = c.orthographicSize;
-        bool perspective = l.options.count("fov") != 0;
-        bool ok = Float(l, "ortho", ortho) && Float(l, "fov", c.fieldOfView) &&
-                  Float(l, "depth", c.depth) && Float(l, "near", c.nearClip) &&
-                  Float(l, "far", c.farClip) && Int(l, "main", isMain) && Int(l, "clear", clear) &&
-                  ColorOpt(l, "bg", c.background);
-        int mask = -1;
-        ok = ok && Int(l, "mask", mask);
-        c.cullingMask = static_cast<unsigned>(mask);
-        c.orthographic = !perspective;
-        c.orthographicSize = ortho;
-        c.isMain = isMain != 0;
-        c.clearsBackground = clear != 0;
-        return ok;
-    }
-    if (k == "collider") {
-        auto& c = o.collider.emplace();
-        return Vec(l, "center", &c.center.x, 3) && Vec(l, "size", &c.size.x, 3);
-    }
-    if (k == "behaviour") {
-        if (l.positional.size() != 1) return Fail(l.number, "behaviour needs one type name");
-        o.behaviours.push_back(l.positional[0]);
-        return true;
-    }
-    return Fail(l.number, "unknown keyword \"" + k + "\"");
+    return (this->*FindKeyword(l.keyword)->read)(l, o);
 }
 
 bool Parser::Float(const Line& l, const char* key, float& v) {
