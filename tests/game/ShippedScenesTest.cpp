@@ -1,0 +1,67 @@
+// Every scene and template as shipped loads with the shipped images and
+// bindings: a missing resource or a broken file is a build fault caught here.
+#include <filesystem>
+
+#include "GameFixture.h"
+#include "platform/Error.h"
+
+namespace game::test {
+namespace {
+
+std::vector<std::string> ShippedFiles(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    const auto root = hf::Resources::DefaultAssetDir();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
+        if (entry.path().extension() == extension)
+            names.push_back(std::filesystem::relative(entry.path(), root).replace_extension());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ShippedScenesTest : public GameFixture {
+protected:
+    hf::Engine& StartShipped(const std::string& scene) {
+        hf::EngineConfig config;
+        config.bootScene = scene;
+        config.assetDir = hf::Resources::DefaultAssetDir();
+        config.dataDir = root_ / "data";
+        config.logToStderr = false;
+        config.seed = 1;
+        engine_ = std::make_unique<hf::Engine>(backend_, config);
+        engine_->Boot();
+        return *engine_;
+    }
+};
+
+TEST_F(ShippedScenesTest, EverySceneBuildsAndRunsItsFirstFrames) {
+    const auto scenes = ShippedFiles("scenes", ".scene");
+    ASSERT_GE(scenes.size(), 4u);
+    for (const std::string& path : scenes) {
+        const std::string name = std::filesystem::path(path).filename();
+        SCOPED_TRACE(name);
+        ResetNavigationState();
+        try {
+            hf::Engine& engine = StartShipped(name);
+            for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+        } catch (const hf::BuildFault& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST_F(ShippedScenesTest, EveryTemplateInstantiates) {
+    const auto templates = ShippedFiles("", ".tpl");
+    ASSERT_FALSE(templates.empty());
+    hf::Engine& engine = StartShipped("Boot");
+    for (const std::string& path : templates) {
+        SCOPED_TRACE(path);
+        try {
+            EXPECT_NE(engine.CurrentScene().Instantiate(path), nullptr);
+        } catch (const hf::BuildFault& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::test
