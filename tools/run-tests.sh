@@ -23,11 +23,13 @@ echo "== fuzzing"
 FUZZ_BUILD="$HEXFILL_ROOT/build/fuzz"
 SAN="-fsanitize=fuzzer-no-link,address,undefined"
 CC=clang-14 CXX=clang++-14 cmake -S "$HEXFILL_ROOT" -B "$FUZZ_BUILD" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXFILL_TESTS=OFF -DHEXFILL_SDL=OFF -DHEXFILL_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
-cmake --build "$FUZZ_BUILD" -j "$JOBS"
-for fuzzer in "$FUZZ_BUILD"/tests/fuzz/fuzz_*; do
-    name="$(basename "$fuzzer")"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXFILL_TESTS=OFF -DHEXFILL_SDL=OFF -DHEXFILL_ART=OFF \
+    -DHEXFILL_FUZZ=ON -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
+FUZZERS=()
+for source in "$HEXFILL_ROOT"/tests/fuzz/fuzz_*.cpp; do FUZZERS+=("$(basename "$source" .cpp)"); done
+cmake --build "$FUZZ_BUILD" -j "$JOBS" --target "${FUZZERS[@]}"
+for name in "${FUZZERS[@]}"; do
+    fuzzer="$FUZZ_BUILD/tests/fuzz/$name"
     seeds="$HEXFILL_ROOT/tests/fuzz/seeds/${name#fuzz_}"
     corpus="$(mktemp -d)"
     echo "fuzzing $name"
