@@ -41,25 +41,30 @@ Vec3 ScreenToWorldPoint(const Object& camera, ScreenSize screen, Vec3 screenPoin
     return camera.WorldPosition() + camera.WorldRotation().Rotate(local);
 }
 
+// A perspective view's extents grow with depth: they are kept at depth 1.
 CameraView::CameraView(const Object& camera, ScreenSize screen)
     : position_(camera.WorldPosition()),
       inverseRotation_(camera.WorldRotation().Inverse()),
-      camera_(CameraOf(camera)),
-      screen_(screen) {}
+      orthographic_(CameraOf(camera).orthographic),
+      half_(HalfExtents(CameraOf(camera), screen, 1)),
+      screenHalf_{screen.width * 0.5f, screen.height * 0.5f} {}
+
+Vec2 CameraView::HalfAt(float depth) const {
+    return orthographic_ ? half_ : Vec2{half_.x * depth, half_.y * depth};
+}
 
 // A point in the camera's own plane (depth 0) of a perspective camera maps to the screen centre.
 Vec3 CameraView::WorldToScreen(Vec3 world) const {
     Vec3 local = inverseRotation_.Rotate(world - position_);
-    Vec2 half = HalfExtents(camera_, screen_, local.z);
+    Vec2 half = HalfAt(local.z);
     Vec2 v{0, 0};
     if (half.x != 0 && half.y != 0) v = {local.x / half.x, local.y / half.y};
-    return {(v.x + 1.0f) * 0.5f * static_cast<float>(screen_.width),
-            (v.y + 1.0f) * 0.5f * static_cast<float>(screen_.height), local.z};
+    return {(v.x + 1.0f) * screenHalf_.x, (v.y + 1.0f) * screenHalf_.y, local.z};
 }
 
 float CameraView::PixelsPerUnit(float depth) const {
-    float halfHeight = HalfExtents(camera_, screen_, depth).y;
-    return halfHeight > 0 ? static_cast<float>(screen_.height) / (2 * halfHeight) : 0;
+    float halfHeight = HalfAt(depth).y;
+    return halfHeight > 0 ? screenHalf_.y / halfHeight : 0;
 }
 
 Vec3 WorldToScreenPoint(const Object& camera, ScreenSize screen, Vec3 world) {

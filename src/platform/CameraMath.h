@@ -23,10 +23,13 @@ public:
     float PixelsPerUnit(float depth) const;
 
 private:
+    Vec2 HalfAt(float depth) const;  // half the view's width and height at `depth`
+
     Vec3 position_;
     Quat inverseRotation_;
-    const Camera& camera_;
-    ScreenSize screen_;
+    bool orthographic_;
+    Vec2 half_;
+    Vec2 screenHalf_;
 };
 
 // World point seen at screen point (x, y) at distance `depth` along the view axis.

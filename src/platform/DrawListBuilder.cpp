@@ -42,14 +42,23 @@ Rect DrawListBuilder::ScreenRectOf(const Object& element) {
     return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 }
 
+// World transforms are composed once a frame, on the way down the tree.
+void DrawListBuilder::Visit(const Object& o, const Affine& parentWorld, bool inCanvas) {
+    if (!o.ActiveSelf()) return;
+    const Affine world = o.GetCanvas() ? o.LocalToParent() : parentWorld * o.LocalToParent();
+    inCanvas = inCanvas || o.GetCanvas();
+    if (o.GetCamera()) cameras_.push_back(&o);
+    if (o.GetCanvas()) canvases_.push_back(&o);
+    if (!inCanvas && (o.Sprite() || o.GetText3D() || o.Line()))
+        worldObjects_.push_back({&o, world});
+    for (int i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), world, inCanvas);
+}
+
 void DrawListBuilder::Collect(const Scene& scene) {
-    scene.CollectActive(active_);
+    worldObjects_.clear();
     cameras_.clear();
     canvases_.clear();
-    for (const Object* o : active_) {
-        if (o->GetCamera()) cameras_.push_back(o);
-        if (o->GetCanvas()) canvases_.push_back(o);
-    }
+    for (int i = 0; i < scene.RootCount(); ++i) Visit(*scene.Root(i), Affine{}, false);
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Object* a, const Object* b) {
         return a->GetCamera()->depth < b->GetCamera()->depth;
     });
@@ -75,35 +84,36 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
     CameraView view(camera, screen);
     sorted_.clear();
     int sequence = 0;
-    for (const Object* o : active_) {
-        bool drawable = o->Sprite() || o->GetText3D() || o->Line();
-        if (!drawable || !(c.cullingMask & (1u << o->Layer())) || o->EnclosingCanvas()) continue;
-        float depth = view.WorldToScreen(o->WorldPosition()).z;
+    for (const WorldObject& d : worldObjects_) {
+        const Object* o = d.object;
+        if (!(c.cullingMask & (1u << o->Layer()))) continue;
+        float depth = view.WorldToScreen(d.world.t).z;
         if (!o->Line() && (depth < c.nearClip || depth > c.farClip)) continue;
         int order = o->Sprite() ? o->Sprite()->order : 0;
-        sorted_.push_back({depth, order, sequence++, o});
+        sorted_.push_back({depth, order, sequence++, &d});
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
         if (a.depth != b.depth) return a.depth > b.depth;  // far first
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    for (const Sorted& s : sorted_) DrawWorldObject(*s.object, view, s.depth, list);
+    for (const Sorted& s : sorted_) DrawWorldObject(*s.drawn, view, s.depth, list);
 }
 
-void DrawListBuilder::DrawWorldObject(const Object& o, const CameraView& view, float depth,
+void DrawListBuilder::DrawWorldObject(const WorldObject& d, const CameraView& view, float depth,
                                       DrawList& list) {
+    const Object& o = *d.object;
     if (const SpriteRenderer* r = o.Sprite(); r && r->sprite) {
         Vec2 half{r->sprite->Size().x * 0.5f, r->sprite->Size().y * 0.5f};
         const Vec3 local[4] = {
             {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
         Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = ToScreen(view, o.TransformPoint(local[i]));
+        for (int i = 0; i < 4; ++i) corners[i] = ToScreen(view, d.world.Apply(local[i]));
         AddQuad(list, r->sprite, r->color, corners);
     }
     if (const Text3D* t = o.GetText3D()) {
-        float pixels = t->size * o.WorldScale().y * view.PixelsPerUnit(depth);
-        AddText(list, t->text, ToScreen(view, o.WorldPosition()), pixels, t->color, t->align);
+        float pixels = t->size * d.world.y.Length() * view.PixelsPerUnit(depth);
+        AddText(list, t->text, ToScreen(view, d.world.t), pixels, t->color, t->align);
     }
     if (const LineRenderer* line = o.Line(); line && line->PointCount() >= 2) {
         DrawItem& item = list.Add(DrawItem::Kind::Line);

@@ -21,18 +21,24 @@ public:
     static Rect ScreenRectOf(const Object& element);
 
 private:
+    // A drawable object outside every canvas, with its world transform.
+    struct WorldObject {
+        const Object* object;
+        Affine world;
+    };
     struct Sorted {
         float depth;
         int order;
         int sequence;
-        const Object* object;
+        const WorldObject* drawn;
     };
     void Collect(const Scene& scene);
+    void Visit(const Object& o, const Affine& parentWorld, bool inCanvas);
     void DrawCamera(const Object& camera, ScreenSize screen, DrawList& list);
-    void DrawWorldObject(const Object& o, const CameraView& view, float depth, DrawList& list);
+    void DrawWorldObject(const WorldObject& d, const CameraView& view, float depth, DrawList& list);
     void DrawCanvasTree(const Object& o, bool isRoot, DrawList& list);
 
-    std::vector<Object*> active_;
+    std::vector<WorldObject> worldObjects_;
     std::vector<const Object*> cameras_, canvases_;
     std::vector<Sorted> sorted_;
 };

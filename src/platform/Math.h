@@ -43,6 +43,24 @@ struct Quat {
     Vec3 ToEuler() const;
 };
 
+// An affine transform: the images of the x, y and z axes, and a translation.
+struct Affine {
+    Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, t;
+
+    static Affine From(Vec3 position, const Quat& rotation, Vec3 scale) {
+        if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0)  // most objects are not turned
+            return {{scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}, position};
+        return {rotation.Rotate({scale.x, 0, 0}), rotation.Rotate({0, scale.y, 0}),
+                rotation.Rotate({0, 0, scale.z}), position};
+    }
+    Vec3 Linear(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
+    Vec3 Apply(Vec3 p) const { return t + Linear(p); }
+    // `inner` first, then this.
+    Affine operator*(const Affine& inner) const {
+        return {Linear(inner.x), Linear(inner.y), Linear(inner.z), Apply(inner.t)};
+    }
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 };

@@ -71,6 +71,10 @@ public:
     Quat WorldRotation() const;
     Vec3 WorldScale() const;  // lossy for rotated non-uniform parents, as usual
     Vec3 TransformPoint(Vec3 local) const;
+    // This object's local transform as seen from its parent (a canvas: from the screen).
+    Affine LocalToParent() const {
+        return Affine::From(localPosition_ + AnchorOffset(), localRotation_, localScale_);
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     // Components: null when absent; Add* creates (or returns the existing one).
