@@ -1,6 +1,8 @@
 // Level selection as shipped: the grid's cell states for the records in the
 // store, the caption and best times, the page buttons, the cell choice and the
 // ways back to the menu.
+#include <limits>
+
 #include "FrontendFixture.h"
 
 namespace game {
@@ -50,6 +52,12 @@ TEST(LevelScriptBestTime, MinutesAndSecondsTruncatedAndPaddedToTwoDigits) {
     };
     for (auto [seconds, text] : cases)
         EXPECT_EQ(LevelScript::FormatBestTime(seconds), text) << seconds;
+}
+
+// A doctored store's absurd time is capped rather than overflowing the minutes.
+TEST(LevelScriptBestTime, AnAbsurdTimeIsShownCapped) {
+    for (float seconds : {1e30f, std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(LevelScript::FormatBestTime(seconds), "16666667:40") << seconds;
 }
 
 TEST_F(LevelScriptTest, FreshStoreShowsTheFirstLevelCurrentAndTheRestLocked) {
