@@ -44,7 +44,11 @@ public:
 
     int TouchCount() const { return touchCount_; }
     // i < TouchCount(); touch 0 is the first finger down.
-    const Touch& GetTouch(int i) const { return touches_[static_cast<size_t>(i)]; }
+    // An index outside 0 .. TouchCount() - 1 reads an idle touch (finger -1).
+    const Touch& GetTouch(int i) const {
+        static const Touch idle;
+        return i >= 0 && i < touchCount_ ? touches_[static_cast<size_t>(i)] : idle;
+    }
     bool MultiTouchEnabled() const { return multiTouch_; }
     void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
     Vec2 PointerPosition() const { return pointer_; }

@@ -192,6 +192,8 @@ TEST_F(InputTest, EventsOfUnknownFingersAreIgnored) {
     EXPECT_EQ(Phases(1), (Strings{"began"}));
     EXPECT_EQ(input.TouchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).position.x, 3);
+    EXPECT_EQ(input.GetTouch(1).finger, -1);  // beyond the touches down: an idle touch
+    EXPECT_EQ(input.GetTouch(-1).finger, -1);
 }
 
 TEST_F(InputTest, EscapeHoldsForOneFrame) {
