@@ -248,23 +248,51 @@ TEST(SpriteTexturesTest, ReductionKeepsATexelPerDrawnPixel) {
     for (auto [scale, reduction] : cases) EXPECT_EQ(ReductionFor(scale), reduction) << scale;
 }
 
+using Rows = std::vector<std::vector<uint8_t>>;
+
+// The rows a reducer gives back for `rows` (RGBA32, all of one width).
+Rows Reduce(const Rows& rows, int halvings) {
+    Rows out;
+    int width = static_cast<int>(rows[0].size() / 4), height = static_cast<int>(rows.size());
+    size_t bytes = RowReducer(width, height, halvings, nullptr).Width() * 4u;
+    RowReducer reducer(width, height, halvings,
+                       [&](const uint8_t* row) { out.emplace_back(row, row + bytes); });
+    for (const auto& row : rows) reducer.Push(row.data());
+    reducer.Finish();
+    EXPECT_EQ(static_cast<int>(out.size()), reducer.Height());
+    return out;
+}
+
 TEST(ImagePixelsTest, HalvingWeighsColourByAlphaAndRoundsOddSizesUp) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_memset(s->pixels, 0, s->h * s->pitch);  // transparent black
-    auto* p = static_cast<uint8_t*>(s->pixels);
-    p[0] = 255, p[3] = 255;              // (0, 0) opaque red
-    p[8] = 10, p[9] = 200, p[11] = 255;  // (2, 0) opaque green, alone in its column
-    SDL_Surface* half = HalveSurface(*s);
-    ASSERT_NE(half, nullptr);
-    EXPECT_EQ(half->w, 2);
-    EXPECT_EQ(half->h, 1);
-    Rgba red = PixelOf(*half, 0, 0), green = PixelOf(*half, 1, 0);
-    EXPECT_EQ(red.r, 255);  // the transparent black lends no darkness
-    EXPECT_EQ(red.a, 64);
-    EXPECT_EQ(green.g, 200);
-    EXPECT_EQ(green.a, 128);
-    SDL_FreeSurface(half);
-    SDL_FreeSurface(s);
+    Rows rows = {{255, 0, 0, 255, 0, 0, 0, 0, 10, 200, 0, 255},  // red, clear, green
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    Rows half = Reduce(rows, 1);
+    ASSERT_EQ(half.size(), 1u);
+    // The clear black lends no darkness; green is alone in its column.
+    EXPECT_EQ(half[0], (std::vector<uint8_t>{255, 0, 0, 64, 10, 200, 0, 128}));
+}
+
+TEST(ImagePixelsTest, RowsLeftWithoutAPartnerAreHalvedAloneAtEveryLevel) {
+    // One column of greys 0, 100, 200: (0 + 100) / 2 and 200 alone, then their mean.
+    Rows rows = {{0, 0, 0, 255}, {100, 100, 100, 255}, {200, 200, 200, 255}};
+    Rows once = Reduce(rows, 1), twice = Reduce(rows, 2);
+    ASSERT_EQ(once.size(), 2u);
+    EXPECT_EQ(once[0][0], 50);
+    EXPECT_EQ(once[1][0], 200);
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(twice[0], (std::vector<uint8_t>{125, 125, 125, 255}));
+}
+
+TEST(ImagePixelsTest, ReductionStopsAtOnePixel) {
+    struct Case {
+        int width, height, halvings, reducedWidth, reducedHeight;
+    };
+    const Case cases[] = {{5, 5, 2, 2, 2}, {2, 1, 4, 1, 1}, {1, 1, 3, 1, 1}, {9, 2, 0, 9, 2}};
+    for (const Case& c : cases) {
+        RowReducer reducer(c.width, c.height, c.halvings, nullptr);
+        EXPECT_EQ(reducer.Width(), c.reducedWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(reducer.Height(), c.reducedHeight) << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Without vsync the loop still leaves the processor between frames.
-constexpr auto kMinFrameInterval = std::chrono::microseconds(1000000 / 120);
 constexpr int kBackgroundWaitMs = 250;
 constexpr const char* kIconSprite = "SpriteCubes/Hex/cube_1";
 
@@ -83,7 +81,9 @@ void RunDesktop(Engine& engine, SdlBackend& backend) {
             clock.Restart();
             continue;
         }
-        if (!backend.Vsync()) std::this_thread::sleep_until(clock.Last() + kMinFrameInterval);
+        // Without vsync the loop still leaves the processor between frames.
+        if (!backend.Vsync())
+            std::this_thread::sleep_until(clock.Last() + backend.RefreshInterval());
         double start = ProcessCpuMs();
         engine.Frame(clock.Next());
         cpu.Add(ProcessCpuMs() - start);

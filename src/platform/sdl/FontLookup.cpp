@@ -45,7 +45,7 @@ FontFile MatchBold(const char* key, const char* value, bool& coversChinese) {
     return Match(pattern, coversChinese);
 }
 
-FontFile FindGameFont() {
+FontFile MatchGameFont() {
     if (!FcInit()) {
         LogLine("font: fontconfig cannot start; texts are not drawn");
         return {};
@@ -58,6 +58,14 @@ FontFile FindGameFont() {
     LogLine("font: no font covering Chinese found (install fonts-noto-cjk); using " +
             (latin.path.empty() ? std::string("none") : latin.family));
     return latin;
+}
+
+// Nothing else in the game asks fontconfig, so its configuration and caches
+// are let go once the font is known.
+FontFile FindGameFont() {
+    FontFile font = MatchGameFont();
+    FcFini();
+    return font;
 }
 
 }  // namespace

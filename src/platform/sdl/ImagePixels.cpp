@@ -1,25 +1,16 @@
 #include "platform/sdl/ImagePixels.h"
 
-#include <SDL.h>
-
-#include <cstdint>
-
 namespace hf {
 
 namespace {
 
-const uint8_t* PixelAt(const SDL_Surface& s, int x, int y) {
-    return static_cast<const uint8_t*>(s.pixels) + y * s.pitch + x * 4;
-}
-
-// One destination pixel from the up to four source pixels of its block.
-void AverageBlock(const SDL_Surface& source, int x, int y, uint8_t* out) {
+// One pixel of a halved row from the up to four pixels of its block; `below`
+// is nullptr for a last row without a partner.
+void AverageBlock(const uint8_t* above, const uint8_t* below, int width, int x, uint8_t* out) {
     uint32_t sum[3] = {0, 0, 0}, alpha = 0, samples = 0;
-    for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-            int sx = x * 2 + dx, sy = y * 2 + dy;
-            if (sx >= source.w || sy >= source.h) continue;
-            const uint8_t* p = PixelAt(source, sx, sy);
+    for (const uint8_t* row : {above, below}) {
+        for (int sx = x * 2; row && sx < x * 2 + 2 && sx < width; ++sx) {
+            const uint8_t* p = row + sx * 4;
             for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
             alpha += p[3];
             ++samples;
@@ -30,35 +21,62 @@ void AverageBlock(const SDL_Surface& source, int x, int y, uint8_t* out) {
     out[3] = static_cast<uint8_t>((alpha + samples / 2) / samples);
 }
 
+int HalfOf(int size) { return (size + 1) / 2; }
+
 }  // namespace
 
-SDL_Surface* HalveSurface(const SDL_Surface& source) {
-    int w = (source.w + 1) / 2, h = (source.h + 1) / 2;
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!half) return nullptr;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            AverageBlock(source, x, y,
-                         static_cast<uint8_t*>(half->pixels) + y * half->pitch + x * 4);
-    return half;
+RowReducer::RowReducer(int width, int height, int halvings, Take take)
+    : take_(std::move(take)), width_(width), height_(height) {
+    for (int i = 0; i < halvings && (width_ > 1 || height_ > 1); ++i) {
+        Level level{width_, std::vector<uint8_t>(static_cast<size_t>(width_) * 4),
+                    std::vector<uint8_t>(static_cast<size_t>(HalfOf(width_)) * 4)};
+        levels_.push_back(std::move(level));
+        width_ = HalfOf(width_);
+        height_ = HalfOf(height_);
+    }
 }
 
-bool IsOpaque(const SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x)
-            if (row[x * 4 + 3] != 255) return false;
+void RowReducer::Push(const uint8_t* row) { PushAt(0, row); }
+
+void RowReducer::PushAt(size_t index, const uint8_t* row) {
+    if (index == levels_.size()) {
+        take_(row);
+        return;
     }
+    Level& level = levels_[index];
+    level.holding = !level.holding;
+    if (level.holding) {
+        std::copy(row, row + level.waiting.size(), level.waiting.begin());
+        return;
+    }
+    PushAt(index + 1, Halve(level, row));
+}
+
+const uint8_t* RowReducer::Halve(Level& level, const uint8_t* below) {
+    for (int x = 0; x < HalfOf(level.width); ++x)
+        AverageBlock(level.waiting.data(), below, level.width, x, level.halved.data() + x * 4);
+    return level.halved.data();
+}
+
+void RowReducer::Finish() {
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        Level& level = levels_[i];
+        if (!level.holding) continue;
+        level.holding = false;
+        PushAt(i + 1, Halve(level, nullptr));
+    }
+}
+
+bool RowIsOpaque(const uint8_t* row, int width) {
+    for (int x = 0; x < width; ++x)
+        if (row[x * 4 + 3] != 255) return false;
     return true;
 }
 
-void PremultiplyAlpha(SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x) {
-            uint8_t* p = row + x * 4;
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * p[3] + 127) / 255);
-        }
+void PremultiplyRow(uint8_t* row, int width) {
+    for (int x = 0; x < width; ++x) {
+        uint8_t* p = row + x * 4;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * p[3] + 127) / 255);
     }
 }
 

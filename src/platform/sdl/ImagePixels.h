@@ -1,18 +1,49 @@
-// Pixel work on decoded images before they become textures. Surfaces are
-// SDL_PIXELFORMAT_RGBA32 with straight (not premultiplied) alpha.
+// Pixel work on decoded images before they become textures. Rows are
+// SDL_PIXELFORMAT_RGBA32 (bytes red, green, blue, alpha) with straight, not
+// premultiplied, alpha.
 #pragma once
 
-struct SDL_Surface;
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace hf {
 
-// A new surface half as wide and high (rounded up), each pixel the
-// alpha-weighted mean of its 2x2 block, so transparent texels lend no colour.
-// Returns nullptr when out of memory.
-SDL_Surface* HalveSurface(const SDL_Surface& source);
-// True when every pixel is fully opaque: such an image is drawn without blending.
-bool IsOpaque(const SDL_Surface& surface);
+// Reduces an image handed over a row at a time from the top: `halvings`
+// times (fewer once it is down to one pixel), each time to half the width and
+// height rounded up, each pixel the alpha-weighted mean of its 2x2 block so
+// that transparent texels lend no colour. Holds one row per halving, never
+// the image.
+class RowReducer {
+public:
+    using Take = std::function<void(const uint8_t* row)>;
+    // Each finished row goes to `take`, from the top, valid during the call.
+    RowReducer(int width, int height, int halvings, Take take);
+    // The reduced image's size.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void Push(const uint8_t* row);
+    // After the last row: sends on the rows still waiting for a partner.
+    void Finish();
+
+private:
+    struct Level {
+        int width;  // of the rows it takes
+        std::vector<uint8_t> waiting, halved;
+        bool holding = false;
+    };
+    void PushAt(size_t level, const uint8_t* row);
+    // The level's waiting row halved together with `below` (nullptr: alone).
+    static const uint8_t* Halve(Level& level, const uint8_t* below);
+
+    std::vector<Level> levels_;
+    Take take_;
+    int width_, height_;
+};
+
+// True when every pixel of the row is fully opaque.
+bool RowIsOpaque(const uint8_t* row, int width);
 // Multiplies colour by alpha in place.
-void PremultiplyAlpha(SDL_Surface& surface);
+void PremultiplyRow(uint8_t* row, int width);
 
 }  // namespace hf

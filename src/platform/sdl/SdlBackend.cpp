@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,9 +8,11 @@
 #include <ctime>
 
 #include "platform/sdl/LogLine.h"
+#include "platform/sdl/PngReader.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WindowRenderer.h"
 
 namespace hf {
 
@@ -39,12 +40,6 @@ SDL_Point WindowSize() {
     return {std::max(static_cast<int>(w), 90), std::max(static_cast<int>(h), 195)};
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-}
-
 // Named by the local time, to the millisecond, so that names sort by time.
 std::string ScreenshotName() {
     auto now = std::chrono::system_clock::now();
@@ -56,6 +51,29 @@ std::string ScreenshotName() {
     size_t n = std::strftime(name, sizeof name, "hexfill-%Y%m%d-%H%M%S", &local);
     std::snprintf(name + n, sizeof name - n, "-%03d.png", static_cast<int>(ms.count()));
     return name;
+}
+
+// The image of `file` halved until it is at most kIconMaxPx across: the
+// window and the system each keep a copy.
+SDL_Surface* ReadIcon(const std::filesystem::path& file) {
+    PngReader png(file);
+    int halvings = 0;
+    while (((std::max(png.Width(), png.Height()) - 1) >> halvings) >= SdlBackend::kIconMaxPx)
+        ++halvings;
+    SDL_Surface* icon = nullptr;
+    int row = 0;
+    auto start = [&](int width, int height) -> std::string {
+        icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        return icon ? "" : SDL_GetError();
+    };
+    std::string error = ReadReduced(png, halvings, start, [&](const uint8_t* pixels) {
+        std::copy(pixels, pixels + icon->w * 4,
+                  static_cast<uint8_t*>(icon->pixels) + row++ * icon->pitch);
+    });
+    if (error.empty()) return icon;
+    LogLine("sdl: no window icon: " + error);
+    if (icon) SDL_FreeSurface(icon);
+    return nullptr;
 }
 
 }  // namespace
@@ -70,7 +88,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
     SDL_Window* window =
         SDL_CreateWindow("hexfill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? CreateRenderer(window) : nullptr;
+    SDL_Renderer* renderer = window ? CreateWindowRenderer(window) : nullptr;
     if (!renderer) {
         LogLine(std::string("sdl: cannot open a window: ") + SDL_GetError());
         if (window) SDL_DestroyWindow(window);
@@ -88,7 +106,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
     SDL_SetWindowMinimumSize(window_, 180, 390);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer claims vsync it does not keep: the loop paces it.
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     ScreenSize screen = GetScreenSize();
     LogLine("sdl: window " + std::to_string(screen.width) + "x" + std::to_string(screen.height) +
             " px, renderer " + info.name + (vsync_ ? ", vsync" : ""));
@@ -105,6 +124,12 @@ ScreenSize SdlBackend::GetScreenSize() const {
     ScreenSize size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
     return size;
+}
+
+std::chrono::microseconds SdlBackend::RefreshInterval() const {
+    SDL_DisplayMode mode{};
+    int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    return std::chrono::microseconds(1000000 / (hz > 0 ? hz : 60));
 }
 
 WindowMetrics SdlBackend::Metrics() const {
@@ -171,11 +196,8 @@ void SdlBackend::Present(const DrawList& list) {
 }
 
 void SdlBackend::SetIcon(const std::filesystem::path& png) {
-    SDL_Surface* icon = IMG_Load(png.c_str());
-    if (!icon) {
-        LogLine("sdl: no window icon: " + std::string(IMG_GetError()));
-        return;
-    }
+    SDL_Surface* icon = ReadIcon(png);
+    if (!icon) return;
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
 }

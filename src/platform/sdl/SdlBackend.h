@@ -1,11 +1,13 @@
 // The desktop backend: one window shaped like a phone held upright (9 : 19.5),
 // sized to fit the display, resizable and high-DPI aware; the screen the game
-// sees is the drawable in pixels. Frames are drawn by SdlRenderer and shown
-// with vsync. The window being minimised or hidden is the app going to the
-// background (Suspended); closing it is CloseRequested. F12 saves a
-// screenshot of the window into the screenshot folder.
+// sees is the drawable in pixels. Frames are drawn by SdlRenderer with the
+// renderer WindowRenderer.h picks, and shown with vsync where it has it. The
+// window being minimised or hidden is the app going to the background
+// (Suspended); closing it is CloseRequested. F12 saves a screenshot of the
+// window into the screenshot folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -41,6 +43,9 @@ public:
     void WaitForEvents(int timeoutMs);
     // True when presenting waits for the display's refresh.
     bool Vsync() const { return vsync_; }
+    // One refresh of the window's display (60 Hz when it does not say): the
+    // pace the loop keeps itself when presenting does not wait.
+    std::chrono::microseconds RefreshInterval() const;
     void SetScreenshotFolder(std::filesystem::path folder) {
         screenshotFolder_ = std::move(folder);
     }
@@ -49,6 +54,7 @@ public:
 
     static constexpr float kAspect = 9.0f / 19.5f;  // width over height
     static constexpr float kShareOfDisplay = 0.9f;
+    static constexpr int kIconMaxPx = 256;
 
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);

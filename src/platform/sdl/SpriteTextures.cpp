@@ -1,9 +1,12 @@
 #include "platform/sdl/SpriteTextures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,6 +14,7 @@
 #include "platform/Error.h"
 #include "platform/Resources.h"
 #include "platform/sdl/ImagePixels.h"
+#include "platform/sdl/PngReader.h"
 
 namespace hf {
 
@@ -32,20 +36,68 @@ bool SupportsPremultipliedBlend(SDL_Renderer* renderer) {
     return supported;
 }
 
-// The decoded image in RGBA32, reduced `reduction` times; nullptr on failure.
-SDL_Surface* DecodeReduced(const Sprite& sprite, int reduction) {
-    SDL_Surface* image = IMG_Load(sprite.File().c_str());
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(image);
-        image = converted;
+// Fills a static RGBA32 texture from the top down, a band of rows at a time,
+// so that no full copy of the image is ever made.
+class TextureFill {
+public:
+    TextureFill(SDL_Texture* texture, int width, bool premultiply)
+        : texture_(texture),
+          width_(width),
+          premultiply_(premultiply),
+          band_(static_cast<size_t>(width) * 4 * kBandRows) {}
+    void Add(const uint8_t* row) {
+        uint8_t* copy = band_.data() + static_cast<size_t>(rowsInBand_++) * width_ * 4;
+        std::copy(row, row + width_ * 4, copy);
+        opaque_ = opaque_ && RowIsOpaque(copy, width_);
+        if (premultiply_) PremultiplyRow(copy, width_);
+        if (rowsInBand_ == kBandRows) Upload();
     }
-    for (int i = 0; image && i < reduction && (image->w > 1 || image->h > 1); ++i) {
-        SDL_Surface* half = HalveSurface(*image);
-        SDL_FreeSurface(image);
-        image = half;
+    // False when a band could not be uploaded (SDL's error says why).
+    bool Finish() {
+        Upload();
+        return !failed_;
     }
-    return image;
+    bool Opaque() const { return opaque_; }
+
+private:
+    void Upload() {
+        if (rowsInBand_ == 0) return;
+        SDL_Rect rows{0, top_, width_, rowsInBand_};
+        failed_ = SDL_UpdateTexture(texture_, &rows, band_.data(), width_ * 4) != 0 || failed_;
+        top_ += rowsInBand_;
+        rowsInBand_ = 0;
+    }
+    static constexpr int kBandRows = 32;
+    SDL_Texture* texture_;
+    int width_;
+    bool premultiply_;
+    std::vector<uint8_t> band_;
+    int rowsInBand_ = 0, top_ = 0;
+    bool opaque_ = true, failed_ = false;
+};
+
+// The image of `file` reduced `reduction` times as a texture, read a few rows
+// at a time; nullptr, with `error` set, when it cannot be made.
+SDL_Texture* ReducedTexture(SDL_Renderer* renderer, const std::filesystem::path& file,
+                            int reduction, bool premultiply, bool& opaque, std::string& error) {
+    SDL_Texture* texture = nullptr;
+    std::optional<TextureFill> fill;
+    auto start = [&](int width, int height) -> std::string {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    width, height);
+        if (!texture) return SDL_GetError();
+        fill.emplace(texture, width, premultiply);
+        return {};
+    };
+    PngReader png(file);
+    error = ReadReduced(png, reduction, start, [&](const uint8_t* row) { fill->Add(row); });
+    if (error.empty() && !fill->Finish()) error = SDL_GetError();
+    if (error.empty()) {
+        opaque = fill->Opaque();
+        return texture;
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
 }
 
 }  // namespace
@@ -80,15 +132,12 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale, float a
 }
 
 void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
-    SDL_Surface* image = DecodeReduced(sprite, reduction);
-    entry.opaque = image && IsOpaque(*image);
-    if (image && premultiplied_) PremultiplyAlpha(*image);
-    SDL_Texture* texture = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
-    if (image) SDL_FreeSurface(image);
+    std::string error;
+    SDL_Texture* texture =
+        ReducedTexture(renderer_, sprite.File(), reduction, premultiplied_, entry.opaque, error);
     if (!texture) {
         entry.failed = true;
-        HF_WARN("sdl",
-                "cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
+        HF_WARN("sdl", "cannot make a texture of " + sprite.File().string() + ": " + error);
         return;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
