@@ -89,6 +89,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         }
     }
     sprites_.EndFrame();
+    texts_.EndFrame();
 }
 
 void SdlRenderer::Clear(const DrawItem& item) {

@@ -147,7 +147,8 @@ void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
 }
 
 void SpriteTextures::EndFrame() {
-    if (++frame_ % 60 == 0) FreeUnused();
+    ++frame_;
+    FreeUnused();
 }
 
 void SpriteTextures::FreeUnused() {

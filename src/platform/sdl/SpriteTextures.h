@@ -2,7 +2,9 @@
 // first use and reduced by the largest power of two that keeps at least one
 // texel per drawn pixel (sharp edges without mipmaps, and a fraction of the
 // memory on a small window); it is reloaded finer when drawn larger, and freed
-// once unused for a few seconds, so a scene's art leaves with the scene.
+// once unused for half a second, so that a scene's art has left by the time
+// the player goes on to the next (the art of three scenes at once is most of
+// the desktop game's memory).
 #pragma once
 
 #include <cstdint>
@@ -32,8 +34,8 @@ public:
     // Call once a frame.
     void EndFrame();
 
-    static constexpr int kMaxReduction = 4;       // at most 1/16 of the image's size
-    static constexpr uint64_t kKeepFrames = 180;  // frames an unused texture is kept
+    static constexpr int kMaxReduction = 4;      // at most 1/16 of the image's size
+    static constexpr uint64_t kKeepFrames = 30;  // frames an unused texture is kept
 
 private:
     struct Entry {

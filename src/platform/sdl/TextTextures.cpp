@@ -60,14 +60,15 @@ const TextTextures::Text* TextTextures::Get(const std::string& text, float sizeP
     if (auto found = index_.find(key_); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         entries_.front().text.scale = sizePx / px;
+        entries_.front().lastUsed = frame_;
         return &entries_.front().text;
     }
     Text rendered;
     if (!Render(text, px, align, rendered)) return nullptr;
     rendered.scale = sizePx / px;
-    entries_.push_front({key_, rendered});
+    entries_.push_front({key_, rendered, frame_});
     index_[key_] = entries_.begin();
-    Evict();
+    while (entries_.size() > kMaxEntries) EvictLast();
     return &entries_.front().text;
 }
 
@@ -90,12 +91,15 @@ bool TextTextures::Render(const std::string& text, int px, TextAlign align, Text
     return true;
 }
 
-void TextTextures::Evict() {
-    while (entries_.size() > kMaxEntries) {
-        index_.erase(entries_.back().key);
-        SDL_DestroyTexture(entries_.back().text.texture);
-        entries_.pop_back();
-    }
+void TextTextures::EndFrame() {
+    ++frame_;
+    while (!entries_.empty() && frame_ - entries_.back().lastUsed > kKeepFrames) EvictLast();
+}
+
+void TextTextures::EvictLast() {
+    index_.erase(entries_.back().key);
+    SDL_DestroyTexture(entries_.back().text.texture);
+    entries_.pop_back();
 }
 
 }  // namespace hf
