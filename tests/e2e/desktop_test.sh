@@ -12,7 +12,7 @@ for tool in xvfb-run xdotool xauth; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 if [ -z "${HEXFILL_E2E_DISPLAY:-}" ]; then
-    HEXFILL_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+    HEXFILL_E2E_DISPLAY=xvfb exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi
 
 work="$(mktemp -d)"
@@ -44,6 +44,12 @@ await_line() {
 "$hexfill" --data "$work/data" >"$log" 2>&1 &
 pid=$!
 await_line "sdl: first frame presented"
+# The virtual display has no GPU: the window is drawn without loading GL,
+# whose software rasteriser alone would more than double the game's memory.
+if [ "$HEXFILL_E2E_DISPLAY" = xvfb ] && [ -z "${SDL_RENDER_DRIVER:-}" ] &&
+    grep -qE "/(libGLX|libGL|libEGL)[^/]*\.so|/dri/" "/proc/$pid/maps"; then
+    fail "GL was loaded for a display without a GPU"
+fi
 read -r width height < <(sed -n 's/^sdl: window \([0-9]*\)x\([0-9]*\) px.*/\1 \2/p' "$log")
 window="$(xdotool search --sync --pid "$pid" | head -1)"
 
