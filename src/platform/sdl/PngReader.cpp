@@ -60,7 +60,9 @@ bool PngReader::Begin() {
     png_read_update_info(png_, info_);
     width_ = static_cast<int>(png_get_image_width(png_, info_));
     height_ = static_cast<int>(png_get_image_height(png_, info_));
-    return true;
+    if (png_get_rowbytes(png_, info_) == static_cast<size_t>(width_) * 4) return true;
+    std::snprintf(error_, sizeof error_, "a pixel layout that does not become RGBA");
+    return false;
 }
 
 bool PngReader::ReadWhole() {

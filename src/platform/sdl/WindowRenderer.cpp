@@ -7,6 +7,7 @@ namespace hf {
 
 namespace {
 
+#ifdef SDL_VIDEO_DRIVER_X11
 // GL reaches a GPU on X only through one of these: Mesa's direct rendering
 // (DRI3, or DRI2 on older servers) or the vendor driver's own extension.
 constexpr const char* kDirectRenderingExtensions[] = {"DRI3", "DRI2", "NV-GLX"};
@@ -25,6 +26,7 @@ bool OffersDirectRendering(Display* display) {
     if (xlib) SDL_UnloadObject(xlib);
     return offered;
 }
+#endif
 
 SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
     // Else SDL would present the software frames through a GL texture.
@@ -34,11 +36,14 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 
 }  // namespace
 
-bool DisplayMayAccelerate(SDL_Window* window) {
+bool DisplayMayAccelerate([[maybe_unused]] SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    return OffersDirectRendering(info.info.x11.display);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        return OffersDirectRendering(info.info.x11.display);
+#endif
+    return true;
 }
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
