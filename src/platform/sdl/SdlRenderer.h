@@ -44,9 +44,8 @@ private:
     std::vector<SDL_Vertex> vertices_;  // scratch, reused every frame
     std::vector<int> indices_;
     float height_ = 0;
-    float nominalScale_ = 1;
-    bool softwareTriangles_ = false;  // SDL's software renderer: big triangles are split  // drawn
-                                      // pixels per art pixel at this screen's reference density
+    float nominalScale_ = 1;  // drawn pixels per art pixel at this screen's reference density
+    bool softwareTriangles_ = false;  // SDL's software renderer: big triangles are split
 };
 
 // SDL's 8-bit colour of an engine colour (components clamped to 0..1).
