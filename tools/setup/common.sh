@@ -20,7 +20,7 @@ hexfill_install() {
 }
 
 HEXFILL_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev
-    libsdl2-ttf-dev libfontconfig-dev fonts-noto-cjk)
+    libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-noto-cjk)
 
 hexfill_build() {
     cmake -S "$HEXFILL_ROOT" -B "$HEXFILL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
