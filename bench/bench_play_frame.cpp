@@ -2,13 +2,11 @@
 // dragged, and one GUI pass of its controller alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "PlaySceneBench.h"
 #include "game/GameBehaviours.h"
 #include "game/frontend/MenuScript.h"
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -31,7 +29,7 @@ int FirstLevelWithTwelvePieces() {
 // The play scene of difficulty 1 with piece 0 picked up, the pieces at rest.
 class DraggingScene {
 public:
-    DraggingScene() : engine_(backend_, Config()) {
+    DraggingScene() : engine_(backend_, bench::PlaySceneConfig("hexfill-bench-play")) {
         game::RegisterGameBehaviours();
         game::MenuScript::SelDiff = 1;
         game::MenuScript::SelLevel = FirstLevelWithTwelvePieces();
@@ -53,18 +51,7 @@ public:
     hf::Engine& Engine() { return engine_; }
 
 private:
-    static hf::EngineConfig Config() {
-        hf::EngineConfig config;
-        config.bootScene = "MainGame";
-        config.dataDir = std::filesystem::temp_directory_path() / "hexfill-bench-play";
-        config.logToStderr = false;
-        config.seed = 1;
-        return config;
-    }
-    hf::Vec2 ScreenOf(hf::Vec3 world) {
-        hf::Vec3 s = hf::WorldToScreenPoint(*engine_.MainCamera(), engine_.Screen(), world);
-        return {s.x, s.y};
-    }
+    hf::Vec2 ScreenOf(hf::Vec3 world) { return bench::ScreenOf(engine_, world); }
     void Push(hf::InputEvent::Kind kind, hf::Vec2 at) { engine_.GetInput().Push({kind, 0, at}); }
 
     hf::HeadlessBackend backend_;

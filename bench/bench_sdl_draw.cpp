@@ -5,11 +5,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "PlaySceneBench.h"
 #include "game/GameBehaviours.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -17,26 +15,17 @@
 
 namespace {
 
-hf::EngineConfig Config() {
-    hf::EngineConfig config;
-    config.bootScene = "MainGame";
-    config.dataDir = std::filesystem::temp_directory_path() / "hexfill-bench-draw";
-    config.logToStderr = false;
-    config.seed = 1;
-    return config;
-}
-
 // The first easy level at `size`, its first piece lifted and moved; the
 // engine stays, as its sprites are what the draw list points to.
 class DraggingFrame {
 public:
-    explicit DraggingFrame(hf::ScreenSize size) : backend_(size), engine_(backend_, Config()) {
+    explicit DraggingFrame(hf::ScreenSize size)
+        : backend_(size), engine_(backend_, bench::PlaySceneConfig("hexfill-bench-draw")) {
         game::RegisterGameBehaviours();
         engine_.Boot();
         for (int i = 0; i < 100; ++i) engine_.Frame(1.0f / 60);
         auto& play = *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
-        hf::Vec3 at = hf::WorldToScreenPoint(*engine_.MainCamera(), engine_.Screen(),
-                                             play.MastCubeGroupObj[0]->Child(0)->WorldPosition());
+        hf::Vec2 at = bench::ScreenOf(engine_, play.MastCubeGroupObj[0]->Child(0)->WorldPosition());
         Push(hf::InputEvent::Kind::FingerDown, {at.x, at.y});
         Push(hf::InputEvent::Kind::FingerMove, {at.x, at.y + size.height / 5.0f});
     }
