@@ -32,6 +32,10 @@ void AddText(DrawList& list, const std::string& text, Vec2 anchor, float size, C
     item.align = align;
 }
 
+bool Sees(const Camera& camera, int layer) {
+    return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer));
+}
+
 }  // namespace
 
 Rect DrawListBuilder::ScreenRectOf(const Object& element) {
@@ -86,7 +90,7 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
     int sequence = 0;
     for (const WorldObject& d : worldObjects_) {
         const Object* o = d.object;
-        if (!(c.cullingMask & (1u << o->Layer()))) continue;
+        if (!Sees(c, o->Layer())) continue;
         float depth = view.WorldToScreen(d.world.t).z;
         if (!o->Line() && (depth < c.nearClip || depth > c.farClip)) continue;
         int order = o->Sprite() ? o->Sprite()->order : 0;
@@ -157,6 +161,13 @@ Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point) {
     for (const Object* canvas : canvases_)
         FindButton(const_cast<Object&>(*canvas), true, point, hit);
     return hit;
+}
+
+const Object* DrawListBuilder::CameraDrawing(const Scene& scene, const Object& object) {
+    Collect(scene);
+    for (const Object* camera : cameras_)
+        if (Sees(*camera->GetCamera(), object.Layer())) return camera;
+    return nullptr;
 }
 
 }  // namespace hf

@@ -16,6 +16,9 @@ public:
     void Build(const Scene& scene, ScreenSize screen, DrawList& list);
     // The topmost active, interactable button whose rectangle holds `point`, or nullptr.
     Object* ButtonAt(const Scene& scene, Vec2 point);
+    // The first camera, in drawing order, that draws `object` (its culling
+    // mask holds the object's layer), or nullptr.
+    const Object* CameraDrawing(const Scene& scene, const Object& object);
 
     // Screen rectangle of a canvas element: centred on its world position.
     static Rect ScreenRectOf(const Object& element);

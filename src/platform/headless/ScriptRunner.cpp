@@ -278,7 +278,7 @@ void ScriptRunner::Push(InputEvent::Kind kind, int finger, Vec2 position) {
     engine_->GetInput().Push(e);
 }
 
-std::string ScriptRunner::Resolve(const ScriptPoint& point, Vec2& screen) const {
+std::string ScriptRunner::Resolve(const ScriptPoint& point, Vec2& screen) {
     if (point.path.empty()) {
         screen = point.xy;
         return {};
@@ -290,24 +290,11 @@ std::string ScriptRunner::Resolve(const ScriptPoint& point, Vec2& screen) const 
         screen = {p.x, p.y};
         return {};
     }
-    const Object* camera = CameraDrawing(*object);
+    const Object* camera = cameraFinder_.CameraDrawing(engine_->CurrentScene(), *object);
     if (!camera) return "no camera draws '" + point.path + "'";
     Vec3 p = WorldToScreenPoint(*camera, engine_->Screen(), object->WorldPosition());
     screen = {p.x, p.y};
     return {};
-}
-
-const Object* ScriptRunner::CameraDrawing(const Object& object) const {
-    std::vector<Object*> active;
-    engine_->CurrentScene().CollectActive(active);
-    std::erase_if(active, [](const Object* o) { return o->GetCamera() == nullptr; });
-    std::stable_sort(active.begin(), active.end(), [](const Object* a, const Object* b) {
-        return a->GetCamera()->depth < b->GetCamera()->depth;
-    });
-    unsigned layerBit = object.Layer() >= 0 && object.Layer() < 32 ? 1u << object.Layer() : 0u;
-    for (const Object* camera : active)
-        if (camera->GetCamera()->cullingMask & layerBit) return camera;
-    return nullptr;
 }
 
 void ScriptRunner::Print(const std::string& line) {

@@ -92,8 +92,7 @@ private:
     void PrintDump(const std::string& path);
     void PrintPref(const std::string& key);
     void Push(InputEvent::Kind kind, int finger, Vec2 position);
-    std::string Resolve(const ScriptPoint& point, Vec2& screen) const;
-    const Object* CameraDrawing(const Object& object) const;
+    std::string Resolve(const ScriptPoint& point, Vec2& screen);
 
     Options options_;
     HeadlessBackend backend_;
@@ -107,6 +106,7 @@ private:
     int guiPasses_ = 2;
     float dt_ = 1.0f / 60;
     std::ostream* out_ = nullptr;
+    DrawListBuilder cameraFinder_;
 };
 
 }  // namespace hf
