@@ -1,9 +1,7 @@
 #include "platform/Engine.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 
 #include "platform/Error.h"
@@ -28,11 +26,6 @@ static EngineConfig WithBackendDefaults(EngineConfig config, const PlatformBacke
     return config;
 }
 
-static void PrepareDataDir(FileSystem& files, const std::filesystem::path& dir) {
-    if (files.MakeFolders(dir) != 0)
-        Warn("engine", "cannot create data folder " + dir.string() + ": " + std::strerror(errno));
-}
-
 Engine::Engine(PlatformBackend& backend, EngineConfig config)
     : backend_(backend),
       config_(WithBackendDefaults(std::move(config), backend)),
@@ -40,9 +33,9 @@ Engine::Engine(PlatformBackend& backend, EngineConfig config)
       posted_(std::make_unique<PostedTasks>()) {
     Log::SetCurrent(&log_);
     log_.SetEchoToStderr(config_.logToStderr);
-    PrepareDataDir(Files(), config_.dataDir);
-    log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
-    prefs_ = std::make_unique<Prefs>(config_.dataDir, Files());
+    if (config_.logListener) log_.AddListener(config_.logListener);
+    prefs_ = std::make_unique<Prefs>(config_.dataDir, Files());  // makes the folder
+    if (prefs_->HasFolder()) log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
     random_.Seed(config_.seed ? config_.seed : SeedFromClock());
     language_ = config_.language;
     screen_ = backend_.GetScreenSize();

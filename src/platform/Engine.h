@@ -42,6 +42,7 @@ struct EngineConfig {
     uint64_t seed = 0;               // 0: seeded from the clock
     int guiPasses = 2;
     bool logToStderr = true;
+    Log::Listener logListener;  // hears every log line, the engine's first included
 };
 
 // Draws on top of everything (the ad layer), and may claim input while it shows.

@@ -93,7 +93,7 @@ TEST(PrefsTest, LeftoversOfACutOffSaveAreRemovedAtStart) {
     LogCatcher log;
     Prefs prefs(dir.Path(), PosixFiles());
     EXPECT_EQ(prefs.GetInt("kept"), 1);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.lock", "prefs.txt"}));
     EXPECT_EQ(log.All(), "");
 }
 

@@ -104,6 +104,7 @@ public:
     int OpenForAppend(const Path& p) override {
         return Fails("append") ? -1 : real_.OpenForAppend(p);
     }
+    long long SizeOf(int fd) override { return Fails("size") ? -1 : real_.SizeOf(fd); }
     long Write(int fd, const char* data, std::size_t size) override {
         return Fails("write") ? -1 : real_.Write(fd, data, std::min(size, chunk_));
     }
@@ -129,7 +130,7 @@ public:
         return Fails("list") ? -1 : real_.ListFolder(p, names);
     }
     int MakeFolders(const Path& p) override { return Fails("mkdir") ? -1 : real_.MakeFolders(p); }
-    bool IsFolder(const Path& p) override { return real_.IsFolder(p); }
+    int Lock(const Path& p) override { return Fails("lock") ? -1 : real_.Lock(p); }
 
 private:
     bool Fails(const char* name) {

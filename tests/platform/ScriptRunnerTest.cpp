@@ -181,7 +181,7 @@ TEST_F(ScriptRunnerTest, UnreadableScriptFileExitsTwo) {
     std::filesystem::create_directories(root_ / "folder");
     err.str("");
     EXPECT_EQ(runner.RunFile((root_ / "folder").string(), out, err), 2);
-    EXPECT_NE(err.str().find("cannot read the script: it is a folder"), std::string::npos);
+    EXPECT_NE(err.str().find("cannot read the script: not a regular file"), std::string::npos);
     EXPECT_EQ(runner.GetEngine(), nullptr);
 }
 

@@ -66,7 +66,9 @@ constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 void ApplyFile(Settings& s, FileSystem& files, const std::filesystem::path& file) {
     std::string text;
     if (files.ReadFile(file, text, kMaxSettingsBytes) != 0) {
-        if (errno != ENOENT) HF_WARN("ads", file.string() + ": not read: " + std::strerror(errno));
+        // No file, or no data folder (said already): nothing to apply.
+        if (errno != ENOENT && errno != ENOTDIR)
+            HF_WARN("ads", file.string() + ": not read: " + FileErrorText(errno));
         return;
     }
     std::string_view rest = text;

@@ -56,6 +56,8 @@ public:
     static constexpr int kExitDone = 0;
     static constexpr int kExitScriptError = 2;
     static constexpr int kExitQuit = 3;
+    // Far beyond any real script; a longer one (or /dev/zero) is refused.
+    static constexpr size_t kMaxScriptBytes = 4u << 20;
 
     explicit ScriptRunner(Options options);
     ~ScriptRunner();
@@ -77,6 +79,8 @@ public:
     void Print(const std::string& line);
 
 private:
+    int RunText(const std::string& text, const std::string& fileName, std::ostream& out,
+                std::ostream& err);
     std::string CheckSetupOrder(const std::vector<ScriptCommand>& commands,
                                 const std::string& fileName) const;
     std::string Execute(const ScriptCommand& cmd);
