@@ -4,6 +4,7 @@
 
 #include "platform/CameraMath.h"
 #include "platform/Object.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
@@ -12,14 +13,9 @@ using hf::Quat;
 using hf::ScreenSize;
 using hf::Vec2;
 using hf::Vec3;
+using hf::test::ExpectNear;
 
 constexpr ScreenSize kPhone{1080, 2340};
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
