@@ -1,7 +1,35 @@
-// What a backend draws each frame, already projected to screen pixels (origin
-// bottom left, y up) and sorted in draw order: each camera in ascending depth
-// with its items far to near, then every canvas by sort order, then overlays
-// (the ad layer). Backends only rasterise it.
+// What a backend draws each frame: built by DrawListBuilder (and the
+// overlays), only rasterised by the renderers, which all rely on this:
+//
+// Coordinates are screen pixels over `width` x `height`, the origin at the
+// bottom-left corner, x to the right and y up; a renderer whose origin is the
+// top left draws at height - y.
+//
+// Items are drawn in list order, each over those before it:
+//   1. one Clear, opaque, in the background of the camera of least depth
+//      (black without a camera);
+//   2. each camera in ascending depth, its objects far to near; objects at the
+//      same distance in ascending SpriteRenderer::order;
+//   3. each canvas in ascending sort order, its elements a parent before its
+//      children, so that children cover their parent;
+//   4. the overlays (the ad layer), over everything.
+// Ties go in scene order: depth first, a parent before its children, children
+// in their order.
+//
+// A Quad's corners are the bottom-left, bottom-right, top-right and top-left
+// corners of its image, whatever its turn: a turned sprite's corners turn
+// with it, and the image's top row runs from corner 3 to corner 2.
+//
+// A Text is UTF-8, broken into lines only at "\n", `size` pixels to the em.
+// The anchor's x is where each line's left end, middle or right end stands,
+// by `align`. The anchor's y is the text's vertical middle: the baselines, a
+// line skip apart, are centred kBaselineDropEm ems below it (a single line's
+// baseline lies right there). The builder anchors a UI text at its
+// rectangle's left edge, centre or right edge, halfway up, and a world text
+// at its projected position.
+//
+// Colours are straight, not premultiplied, and blend over what lies below by
+// their alpha; a sprite's colour multiplies its image.
 #pragma once
 
 #include <string>
@@ -14,6 +42,10 @@ namespace hf {
 
 class Sprite;
 
+// How far below its anchor a text's baseline lies, in ems: this centres
+// capitals and ideographs alike on the anchor.
+inline constexpr float kBaselineDropEm = 0.38f;
+
 struct DrawItem {
     enum class Kind { Clear, Quad, Text, Line, Rect };
     Kind kind = Kind::Quad;
@@ -22,16 +54,15 @@ struct DrawItem {
     // the order bottom-left, bottom-right, top-right, top-left.
     const Sprite* sprite = nullptr;
     Vec2 corners[4];
-    // Text: UTF-8 text, one line `size` pixels high; `anchor` is the middle of
-    // its left edge, centre or right edge, by `align`.
+    // Text: `size` pixels to the em, placed on `anchor` by `align` as above.
     std::string text;
     Vec2 anchor;
     float size = 0;
     TextAlign align = TextAlign::Center;
-    // Line: a polyline `width` pixels wide.
+    // Line: a polyline `width` pixels wide, centred on its points.
     std::vector<Vec2> points;
     float width = 0;
-    // Rect and Clear: a filled rectangle (Clear covers the screen).
+    // Rect and Clear: a filled rectangle from its bottom-left corner (Clear covers the screen).
     Rect rect;
 };
 

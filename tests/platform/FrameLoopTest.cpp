@@ -1,5 +1,5 @@
-// The frame loop: hook order, GUI passes, deferred destroys, scene switches,
-// objects kept across switches and UI buttons.
+// The frame loop: hook order, GUI passes, deferred destroys, suspended
+// frames, scene switches, objects kept across switches and UI buttons.
 #include "EngineFixture.h"
 
 namespace hf::test {
@@ -126,7 +126,28 @@ TEST_F(FrameLoopTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(scene.Find("group")->Child(0)->Name(), "y");
 }
 
-TEST_F(FrameLoopTest, DestroyingAParentTakesItsChildren) {
+TEST_F(FrameLoopTest, DestroyingAParentTakesItsWholeSubtree) {
+    WriteScene("A",
+               "object group\n  object x\n    object leaf\n      behaviour Recorder\n"
+               "object other\n");
+    Start("A", 1);
+    Frames(1);
+    TakeEvents();
+    Scene& scene = engine_->CurrentScene();
+    Object* x = scene.Find("group/x");
+    Object* leaf = scene.Find("group/x/leaf");
+    scene.Destroy(scene.Find("group"));
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"leaf:Update", "leaf:Gui"}));
+    EXPECT_TRUE(x->IsDestroyed());
+    EXPECT_TRUE(leaf->IsDestroyed());
+    ASSERT_EQ(scene.RootCount(), 1);
+    EXPECT_EQ(scene.Root(0)->Name(), "other");
+    Frames(1);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(FrameLoopTest, DestroyingAChildAlongWithItsParentIsHarmless) {
     WriteScene("A", "object group\n  object x\n");
     Start("A");
     Object* x = engine_->CurrentScene().Find("group/x");
@@ -135,6 +156,30 @@ TEST_F(FrameLoopTest, DestroyingAParentTakesItsChildren) {
     Frames(1);
     EXPECT_TRUE(x->IsDestroyed());
     EXPECT_EQ(engine_->CurrentScene().RootCount(), 0);
+}
+
+// In the background the frame does nothing at all, and the clocks stand still.
+TEST_F(FrameLoopTest, SuspendedFramesRunNoHookPresentNothingAndStopTheClocks) {
+    WriteScene("A", "object a\n  behaviour Recorder\n");
+    Start("A", 1);
+    Frames(2, 0.5f);
+    TakeEvents();
+    const long presented = backend_.FramesPresented();
+    bool taskRan = false;
+    engine_->PostToMainThread([&] { taskRan = true; });
+    backend_.SetSuspended(true);
+    Frames(3, 0.5f);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_FALSE(taskRan);
+    EXPECT_EQ(backend_.FramesPresented(), presented);
+    EXPECT_EQ(engine_->FrameCount(), 2u);
+    EXPECT_DOUBLE_EQ(engine_->Time(), 1.0);
+    backend_.SetSuspended(false);
+    Frames(1, 0.5f);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Update", "a:Gui"}));
+    EXPECT_TRUE(taskRan);
+    EXPECT_EQ(backend_.FramesPresented(), presented + 1);
+    EXPECT_DOUBLE_EQ(engine_->Time(), 1.5);
 }
 
 TEST_F(FrameLoopTest, SceneSwitchRebuildsAndKeepsSurvivors) {

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/Math.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
 using hf::Quat;
 using hf::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using hf::test::ExpectNear;
 
 // Same rotation: q and -q are equal rotations.
 void ExpectSameRotation(Quat a, Quat b) {

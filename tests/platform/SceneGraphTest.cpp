@@ -1,14 +1,9 @@
 // Transforms through the hierarchy, finding objects, and re-parenting.
 #include "EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace hf::test {
 namespace {
-
-void ExpectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST(SceneGraph, WorldPositionGoesThroughScaledAndRotatedParents) {
     auto* root = new Object("root");

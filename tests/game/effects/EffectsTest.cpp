@@ -6,9 +6,12 @@
 #include "game/GameBehaviours.h"
 #include "game/effects/MoonToMove.h"
 #include "platform/Object.h"
+#include "support/ExpectNear.h"
 
 namespace game {
 namespace {
+
+using hf::test::ExpectNear;
 
 class EffectsTest : public hf::test::EngineFixture {
 protected:
@@ -18,12 +21,6 @@ protected:
     }
     hf::Object& At(const std::string& path) { return *engine_->CurrentScene().Find(path); }
 };
-
-void ExpectNear(hf::Vec3 a, hf::Vec3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 TEST_F(EffectsTest, LightTurnsMinusTwoDegreesASecondAboutItsOwnZ) {
     WriteScene("Turn",
