@@ -1,8 +1,7 @@
 // The play scene's controller ("MainGame"). One class, split into files by
-// concern: level data in game/level/PlayScriptLevel.cpp, records in
-// game/records/PlayScriptRecords.cpp, the rest under game/play/: start-up and
-// frame loop, geometry, construction, dragging, placement, hints, HUD,
-// completion panel and effects.
+// concern, all under game/play/: start-up and frame loop, level data,
+// geometry, construction, dragging, placement, hints, HUD, completion panel,
+// effects and records.
 #pragma once
 
 #include <string>
@@ -55,7 +54,7 @@ public:
     void InitMastCubes(int rel);
     void InitValue();
 
-    // Level data: parse of a definition and the piece index (game/level/PlayScriptLevel.cpp).
+    // Level data: parse of a definition and the piece index (PlayLevelData.cpp).
     void CopyDataToBuffers(int rel);
     void CopyDefinitionToBuffers(std::string_view def);
     void GetBufferInfo(const std::string& str);
@@ -122,7 +121,7 @@ public:
     void SetFinalSpecialEffects();
     void SetFinalSpecialEffectsD1();
 
-    // Records (game/records/PlayScriptRecords.cpp).
+    // Records (PlayRecords.cpp).
     void ReadRecord(int red, int rel);
     void WriteRecord(int red, int rel, float val);
 
