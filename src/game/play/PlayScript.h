@@ -5,8 +5,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "game/level/BoardModel.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
@@ -19,14 +19,8 @@ struct Text3D;
 
 namespace game {
 
-class PlayScript : public hf::Behaviour {
+class PlayScript : public hf::Behaviour, public BoardModel {
 public:
-    static constexpr int kGrid = 20;           // board grids are kGrid x kGrid, [row][column]
-    static constexpr int DefMastCubeMax = 20;  // per-piece slots
-    static constexpr int kNoCell = 120;        // DefLocTab value of a position without a board cell
-    // The piece scan reads one row and column beyond the board.
-    static constexpr int kMaxExtent = kGrid - 1;
-    static constexpr int kPieceSlots = 15;  // slots whose extents are reset and that are built
     static constexpr int kColours = 15;
 
     // Steps of the frame loop's step machine.
@@ -56,7 +50,6 @@ public:
 
     // Level data: parse of a definition and the piece index (PlayLevelData.cpp).
     void CopyDataToBuffers(int rel);
-    void CopyDefinitionToBuffers(std::string_view def);
     void GetBufferInfo(const std::string& str);
     void CopyDataToBuffer(int rey, const std::string& str);
     int GetBufferMastCubes();
@@ -159,15 +152,7 @@ public:
     float ViewDistance = 100;
 
     // Level model.
-    const std::string DefMastIdStr = "0123456789abcdefghijk";
-    int LocFrameMaxX = 0;
-    int LocFrameMaxY = 0;
-    int DefLocTab[kGrid][kGrid]{};
-    int MastCubeId[kGrid][kGrid]{};
     int LocTabExist[kGrid][kGrid]{};
-    int MastCubeMinX[DefMastCubeMax]{}, MastCubeMaxX[DefMastCubeMax]{};
-    int MastCubeMinY[DefMastCubeMax]{}, MastCubeMaxY[DefMastCubeMax]{};
-    int LocTabExtPosX[DefMastCubeMax]{}, LocTabExtPosY[DefMastCubeMax]{};
     bool MastCubeFixedFlag[DefMastCubeMax]{};
     bool MastCubeIsUp[DefMastCubeMax]{};
     int MastCubeMaterialId[DefMastCubeMax]{};
