@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frontend/NavigationState.h"
 #include "platform/Behaviour.h"
 #include "platform/ads/Ads.h"
 
@@ -21,12 +22,12 @@ public:
     // An event: parameterless listeners, called in order.
     using AdEvent = std::vector<std::function<void()>>;
 
-    // Navigation state, process-wide: set once at process start, never reset.
-    inline static std::string Langauge;
-    inline static bool InterstitialShowFlag = false;
-    inline static bool InterstitialReloadFlag = false;
-    inline static bool BannerViewReloadFlag = false;
-    inline static bool BannerViewCloseFlag = false;
+    // The navigation state's language and advertising requests (NavigationState.h).
+    inline static std::string& Langauge = navigationState.Langauge;
+    inline static bool& InterstitialShowFlag = navigationState.InterstitialShowFlag;
+    inline static bool& InterstitialReloadFlag = navigationState.InterstitialReloadFlag;
+    inline static bool& BannerViewReloadFlag = navigationState.BannerViewReloadFlag;
+    inline static bool& BannerViewCloseFlag = navigationState.BannerViewCloseFlag;
 
     // Advertising settings, taken from the SDK's settings before the first frame.
     inline static std::string AD_BANNER_ID;

@@ -38,9 +38,7 @@ protected:
         RegisterGameBehaviours();
         WriteScene("Boot", "object StartObject\n  behaviour StartScript\n");
         WriteScene("Menu", "object MenuRoot\n");
-        StartScript::Langauge.clear();
-        StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-        StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
+        navigationState.Reset();
     }
     void TearDown() override {
         hf::ads::Sdk::Instance().Detach();
