@@ -38,9 +38,18 @@ public:
     static constexpr float kBootDelay = 0.75f;
     static constexpr float kAdWait = 0.1f;
 
+    // Steps of the advertising step machine; a request is taken up only when idle.
+    static constexpr int kStepIdle = 0;
+    static constexpr int kStepShowInterstitial = 2000;
+    static constexpr int kStepReloadInterstitial = 2100;
+    static constexpr int kStepLoadInterstitial = 2101;
+    static constexpr int kStepReloadBanner = 3100;
+    static constexpr int kStepLoadBanner = 3101;
+    static constexpr int kStepCloseBanner = 3200;
+
     float StartTime = kBootDelay;
     float StepTime = 0;
-    int StepCount = 0;
+    int StepCount = kStepIdle;
 
     // Destroying an ad does not clear its handle.
     std::unique_ptr<hf::ads::Banner> bannerView;

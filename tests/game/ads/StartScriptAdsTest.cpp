@@ -165,7 +165,7 @@ TEST_F(StartScriptTest, FlagsAreTakenUpOneAFrameShowFirstThenReloadsThenClose) {
     EXPECT_EQ(Step(), Calls{"Destroy #2"});
     EXPECT_FALSE(StartScript::BannerViewCloseFlag);
     EXPECT_EQ(Step(), Calls{});
-    EXPECT_EQ(script_->StepCount, 0);
+    EXPECT_EQ(script_->StepCount, StartScript::kStepIdle);
 }
 
 TEST_F(StartScriptTest, WaitsLastUntilTheFrameTimesAfterTheStepReachATenthOfASecond) {
