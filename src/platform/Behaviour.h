@@ -52,7 +52,6 @@ public:
     Object& GetObject() const { return *object_; }
     Engine& GetEngine() const { return *engine_; }
     const std::string& TypeName() const { return typeName_; }
-    bool Started() const { return started_; }
     const HandlerTable& Handlers() const { return handlers_; }
 
 private:

@@ -28,7 +28,6 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
 
     // Active flag of the object itself, and whether it and all its parents are active.
     bool ActiveSelf() const { return activeSelf_; }
@@ -46,7 +45,6 @@ public:
 
     // Hierarchy. Children keep creation (attach) order.
     Object* Parent() const { return parent_; }
-    Scene* OwnerScene() const { return scene_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Object* Child(int i) const { return children_[static_cast<size_t>(i)].get(); }
     // Finds a descendant by slash path of names ("Canvas/TimeText"); nullptr if absent.
@@ -102,7 +100,6 @@ public:
 
     // Behaviours in attach order; the object owns them.
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
-    Behaviour* FindBehaviour(const std::string& typeName) const;
     template <class T>
     T* GetBehaviour() const;
 

@@ -22,13 +22,11 @@
 
 namespace game::test {
 
+// A fresh process's navigation state, with the display language that the boot
+// scene settles for an English system.
 inline void ResetNavigationState() {
-    MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
-    LevelScript::RunMaxLevel = 0;
-    for (float& t : LevelScript::RecordTime) t = 0;
+    navigationState.Reset();
     StartScript::Langauge = "English";
-    StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-    StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
 }
 
 inline void WritePlaceholder(const std::filesystem::path& assets, const std::string& sprite) {

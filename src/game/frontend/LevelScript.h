@@ -1,9 +1,10 @@
-// The level selection's controller ("Level"). The class also holds the
-// records of the difficulty read last: process-wide, never reset.
+// The level selection's controller ("Level"). The class also names the
+// navigation state's records of the difficulty read last (NavigationState.h).
 #pragma once
 
 #include <string>
 
+#include "game/frontend/NavigationState.h"
 #include "platform/Behaviour.h"
 
 namespace hf {
@@ -15,9 +16,9 @@ namespace game {
 
 class LevelScript : public hf::Behaviour {
 public:
-    static constexpr int kRecordSlots = 500;
-    inline static int RunMaxLevel = 0;
-    inline static float RecordTime[kRecordSlots] = {};
+    static constexpr int kRecordSlots = NavigationState::kRecordSlots;
+    inline static int& RunMaxLevel = navigationState.RunMaxLevel;
+    inline static float (&RecordTime)[kRecordSlots] = navigationState.RecordTime;
 
     static constexpr int CellMax = 20;
     static constexpr int kCellSlots = 25;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frontend/NavigationState.h"
 #include "platform/Behaviour.h"
 #include "platform/ads/Ads.h"
 
@@ -21,12 +22,12 @@ public:
     // An event: parameterless listeners, called in order.
     using AdEvent = std::vector<std::function<void()>>;
 
-    // Navigation state, process-wide: set once at process start, never reset.
-    inline static std::string Langauge;
-    inline static bool InterstitialShowFlag = false;
-    inline static bool InterstitialReloadFlag = false;
-    inline static bool BannerViewReloadFlag = false;
-    inline static bool BannerViewCloseFlag = false;
+    // The navigation state's language and advertising requests (NavigationState.h).
+    inline static std::string& Langauge = navigationState.Langauge;
+    inline static bool& InterstitialShowFlag = navigationState.InterstitialShowFlag;
+    inline static bool& InterstitialReloadFlag = navigationState.InterstitialReloadFlag;
+    inline static bool& BannerViewReloadFlag = navigationState.BannerViewReloadFlag;
+    inline static bool& BannerViewCloseFlag = navigationState.BannerViewCloseFlag;
 
     // Advertising settings, taken from the SDK's settings before the first frame.
     inline static std::string AD_BANNER_ID;
@@ -37,9 +38,18 @@ public:
     static constexpr float kBootDelay = 0.75f;
     static constexpr float kAdWait = 0.1f;
 
+    // Steps of the advertising step machine; a request is taken up only when idle.
+    static constexpr int kStepIdle = 0;
+    static constexpr int kStepShowInterstitial = 2000;
+    static constexpr int kStepReloadInterstitial = 2100;
+    static constexpr int kStepLoadInterstitial = 2101;
+    static constexpr int kStepReloadBanner = 3100;
+    static constexpr int kStepLoadBanner = 3101;
+    static constexpr int kStepCloseBanner = 3200;
+
     float StartTime = kBootDelay;
     float StepTime = 0;
-    int StepCount = 0;
+    int StepCount = kStepIdle;
 
     // Destroying an ad does not clear its handle.
     std::unique_ptr<hf::ads::Banner> bannerView;

@@ -1,13 +1,12 @@
 #include "game/play/LevelCommand.h"
 
 #include "game/frontend/MenuScript.h"
+#include "game/level/LevelTables.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
 
 namespace game {
 namespace {
-
-constexpr int kDifficulties = 2;
 
 // The whole word as a decimal int within [0, limit), or -1.
 int IndexIn(const std::string& word, int limit) {

@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr const char* kCanvas = "UiPanel/MenuPanel/Canvas";
-constexpr float kNarrowBelow = 0.51f;
 constexpr float kShiftReferenceHeight = -2436;  // a screen this high moves the HUD 134 px down
 constexpr float kShiftPixels = 134;
 constexpr float kClockCap = 6000;  // seconds: the clock keeps its last value below this

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Every slot is read, though only the first 140 ever hold values.
+// Every slot is read, though only the first kLevelsPerDifficulty ever hold values.
 void LevelScript::ReadRecord() {
     const hf::Prefs& prefs = GetEngine().GetPrefs();
     RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(SelDiff));

@@ -71,11 +71,7 @@ protected:
     // A new process on the same data folder: the navigation state starts afresh.
     void Launch() {
         runner_.reset();
-        MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
-        LevelScript::RunMaxLevel = 0;
-        for (float& t : LevelScript::RecordTime) t = 0;
-        StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-        StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
+        navigationState.Reset();
         runner_ =
             std::make_unique<hf::ScriptRunner>(hf::ScriptRunner::Options{kBootScene, {}, data_});
         RegisterRunnerCommands(*runner_);

@@ -32,7 +32,7 @@ public:
     inline static std::string Definition;
 
 protected:
-    void CopyLevelToBuffers(int) override { CopyDefinitionToBuffers(Definition); }
+    void CopyLevelToBuffers(int) override { ParseDefinition(*this, Definition); }
 };
 
 // Stages the play scene and its cell templates; `controller` replaces the scene's behaviour.

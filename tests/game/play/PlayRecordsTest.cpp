@@ -1,5 +1,5 @@
 // The play scene's records: read at start-up, written once per completed play.
-#include "../play/PlayFixture.h"
+#include "PlayFixture.h"
 #include "platform/Prefs.h"
 #include "platform/posix/PosixFileSystem.h"
 
