@@ -14,7 +14,7 @@ Vec2 ToScreen(const CameraView& view, Vec3 world) {
     return {s.x, s.y};
 }
 
-void AddQuad(DrawList& list, const class Sprite* sprite, Color color, const Vec2 (&c)[4]) {
+void AddQuad(DrawList& list, const Sprite* sprite, Color color, const Vec2 (&c)[4]) {
     DrawItem& item = list.Add(DrawItem::Kind::Quad);
     item.sprite = sprite;
     item.color = color;
@@ -53,7 +53,7 @@ void DrawListBuilder::Visit(const Object& o, const Affine& parentWorld, bool inC
     inCanvas = inCanvas || o.GetCanvas();
     if (o.GetCamera()) cameras_.push_back(&o);
     if (o.GetCanvas()) canvases_.push_back(&o);
-    if (!inCanvas && (o.Sprite() || o.GetText3D() || o.Line()))
+    if (!inCanvas && (o.GetSprite() || o.GetText3D() || o.GetLine()))
         worldObjects_.push_back({&o, world});
     for (int i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), world, inCanvas);
 }
@@ -92,8 +92,8 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
         const Object* o = d.object;
         if (!Sees(c, o->Layer())) continue;
         float depth = view.WorldToScreen(d.world.t).z;
-        if (!o->Line() && (depth < c.nearClip || depth > c.farClip)) continue;
-        int order = o->Sprite() ? o->Sprite()->order : 0;
+        if (!o->GetLine() && (depth < c.nearClip || depth > c.farClip)) continue;
+        int order = o->GetSprite() ? o->GetSprite()->order : 0;
         sorted_.push_back({depth, order, sequence++, &d});
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
@@ -107,7 +107,7 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
 void DrawListBuilder::DrawWorldObject(const WorldObject& d, const CameraView& view, float depth,
                                       DrawList& list) {
     const Object& o = *d.object;
-    if (const SpriteRenderer* r = o.Sprite(); r && r->sprite) {
+    if (const SpriteRenderer* r = o.GetSprite(); r && r->sprite) {
         Vec2 half{r->sprite->Size().x * 0.5f, r->sprite->Size().y * 0.5f};
         const Vec3 local[4] = {
             {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
@@ -119,7 +119,7 @@ void DrawListBuilder::DrawWorldObject(const WorldObject& d, const CameraView& vi
         float pixels = t->size * d.world.y.Length() * view.PixelsPerUnit(depth);
         AddText(list, t->text, ToScreen(view, d.world.t), pixels, t->color, t->align);
     }
-    if (const LineRenderer* line = o.Line(); line && line->PointCount() >= 2) {
+    if (const LineRenderer* line = o.GetLine(); line && line->PointCount() >= 2) {
         DrawItem& item = list.Add(DrawItem::Kind::Line);
         item.color = line->color;
         for (const Vec3& p : line->points) item.points.push_back(ToScreen(view, p));
@@ -131,7 +131,7 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
     if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
     if (o.GetRect()) {
         Rect r = ScreenRectOf(o);
-        if (const UiImage* image = o.Image()) {
+        if (const UiImage* image = o.GetImage()) {
             const Vec2 corners[4] = {
                 {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
             AddQuad(list, image->sprite, image->color, corners);
@@ -149,7 +149,7 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
 
 static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
     if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
-    if (o.Button() && o.Button()->interactable && o.GetRect() &&
+    if (o.GetButton() && o.GetButton()->interactable && o.GetRect() &&
         DrawListBuilder::ScreenRectOf(o).Contains(point))
         hit = &o;
     for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, hit);

@@ -176,7 +176,7 @@ void Engine::DispatchButtons() {
         pressedButton_ = nullptr;
         if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
         if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
-        const UiButton& button = *pressed->Button();
+        const UiButton& button = *pressed->GetButton();
         if (button.boundHandler && !button.boundObject->IsDestroyed())
             (*button.boundHandler)(button.argument);
     }

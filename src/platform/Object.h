@@ -76,26 +76,26 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     // Components: null when absent; Add* creates (or returns the existing one).
-    SpriteRenderer* Sprite() const { return sprite_.get(); }
+    SpriteRenderer* GetSprite() const { return sprite_.get(); }
     SpriteRenderer& AddSprite();
-    void SetSprite(const class Sprite& sprite);  // adds the renderer when missing
+    void SetSprite(const Sprite& sprite);  // adds the renderer when missing
     Canvas* GetCanvas() const { return canvas_.get(); }
     Canvas& AddCanvas();
     UiRect* GetRect() const { return rect_.get(); }
     UiRect& AddRect();
     UiText* GetText() const { return text_.get(); }
     UiText& AddText();
-    UiImage* Image() const { return image_.get(); }
+    UiImage* GetImage() const { return image_.get(); }
     UiImage& AddImage();
-    UiButton* Button() const { return button_.get(); }
+    UiButton* GetButton() const { return button_.get(); }
     UiButton& AddButton();
     Text3D* GetText3D() const { return text3d_.get(); }
     Text3D& AddText3D();
-    LineRenderer* Line() const { return line_.get(); }
+    LineRenderer* GetLine() const { return line_.get(); }
     LineRenderer& AddLine();
     Camera* GetCamera() const { return camera_.get(); }
     Camera& AddCamera();
-    BoxCollider* Collider() const { return collider_.get(); }
+    BoxCollider* GetCollider() const { return collider_.get(); }
     BoxCollider& AddCollider();
 
     // Behaviours in attach order; the object owns them.

@@ -11,7 +11,7 @@ namespace hf {
 namespace {
 
 bool CanBeHit(const Object& o, unsigned layerMask) {
-    if (!o.Collider() || o.Layer() < 0 || o.Layer() > 31) return false;
+    if (!o.GetCollider() || o.Layer() < 0 || o.Layer() > 31) return false;
     return (layerMask >> static_cast<unsigned>(o.Layer())) & 1u;
 }
 
@@ -36,7 +36,7 @@ bool ClipSlab(float origin, float dir, float lo, float hi, float& tNear, float& 
 // Distance along the world ray to the entry point of the object's box, if within maxDistance.
 // The object's transform is affine, so the ray parameter is the same in local space.
 bool HitBox(const Object& o, const Ray& ray, float maxDistance, float& distance) {
-    const BoxCollider& box = *o.Collider();
+    const BoxCollider& box = *o.GetCollider();
     Vec3 origin = o.InverseTransformPoint(ray.origin);
     Vec3 dir = o.InverseTransformPoint(ray.origin + ray.direction) - origin;
     Vec3 half{std::fabs(box.size.x) * 0.5f, std::fabs(box.size.y) * 0.5f,

@@ -71,7 +71,7 @@ TEST_F(PhysicsTest, BoxFollowsItsParentsRotationAndScale) {
     parent->SetLocalEuler(0, 0, 90);
     parent->SetLocalScale({2, 2, 2});
     Object* bar = Box("bar", {0, 0, 0}, parent);
-    bar->Collider()->size = {1, 4, 1};  // world: 8 wide in x, 2 in y and z
+    bar->GetCollider()->size = {1, 4, 1};  // world: 8 wide in x, 2 in y and z
     EXPECT_EQ(HitAlongZ({3.5f, 0, 0}), "bar");
     EXPECT_EQ(HitAlongZ({0, 1.5f, 0}), "");
     RaycastHit hit;
@@ -81,13 +81,13 @@ TEST_F(PhysicsTest, BoxFollowsItsParentsRotationAndScale) {
 }
 
 TEST_F(PhysicsTest, ColliderCentreShiftsTheBox) {
-    Box("shifted", {0, 0, 5})->Collider()->center = {0, 3, 0};
+    Box("shifted", {0, 0, 5})->GetCollider()->center = {0, 3, 0};
     EXPECT_EQ(HitAlongZ({0, 0, 0}), "");
     EXPECT_EQ(HitAlongZ({0, 3, 0}), "shifted");
 }
 
 TEST_F(PhysicsTest, RayFromInsideABoxOrThroughAFlattenedOneHitsWhatLiesBeyond) {
-    Box("around", {0, 0, 0})->Collider()->size = {4, 4, 4};
+    Box("around", {0, 0, 0})->GetCollider()->size = {4, 4, 4};
     Box("flat", {0, 0, 4})->SetLocalScale({1, 0, 1});
     Box("beyond", {0, 0, 8});
     EXPECT_EQ(HitAlongZ({0, 0, 0}), "beyond");

@@ -82,9 +82,9 @@ TEST_F(SceneFind, InstantiatedTemplateIsBuiltUnderItsParent) {
     Engine& e = Start("A");
     Object* cell = e.CurrentScene().Instantiate("Cells/Hex", e.CurrentScene().Find("Board"));
     EXPECT_EQ(cell->Parent()->Name(), "Board");
-    ASSERT_NE(cell->Sprite(), nullptr);
-    EXPECT_EQ(cell->Sprite()->spritePath, "Ui/white");
-    EXPECT_NE(cell->Collider(), nullptr);
+    ASSERT_NE(cell->GetSprite(), nullptr);
+    EXPECT_EQ(cell->GetSprite()->spritePath, "Ui/white");
+    EXPECT_NE(cell->GetCollider(), nullptr);
     EXPECT_FLOAT_EQ(cell->LocalScale().x, 0.6f);
 }
 

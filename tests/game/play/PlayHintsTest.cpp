@@ -25,7 +25,7 @@ protected:
         PlayScript& play = Play();
         std::string look;
         auto agree = [&](const hf::Object& o) {
-            const std::string& s = o.Sprite()->spritePath;
+            const std::string& s = o.GetSprite()->spritePath;
             if (look.empty()) look = s;
             if (s != look) look = "mixed";
         };
