@@ -146,7 +146,7 @@ void Engine::RunGuiPasses() {
 }
 
 void Engine::Render() {
-    drawBuilder_.Build(*scene_, screen_, drawList_);
+    drawBuilder_.Build(*scene_, screen_, drawList_, HeldButton());
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
     backend_.Present(drawList_);
 }
@@ -180,6 +180,16 @@ void Engine::DispatchButtons() {
         if (button.boundHandler && !button.boundObject->IsDestroyed())
             (*button.boundHandler)(button.argument);
     }
+}
+
+// The button a press began on, while that finger is still down over it.
+const Object* Engine::HeldButton() {
+    if (!pressedButton_ || pressedButton_->IsDestroyed() || input_.TouchCount() == 0)
+        return nullptr;
+    const Touch& touch = input_.GetTouch(0);
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return nullptr;
+    return drawBuilder_.ButtonAt(*scene_, touch.position) == pressedButton_ ? pressedButton_
+                                                                            : nullptr;
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {

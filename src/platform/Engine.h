@@ -111,6 +111,7 @@ public:
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    const Object* HeldButton();
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
