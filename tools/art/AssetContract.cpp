@@ -33,7 +33,8 @@ void AddPlay(std::vector<Asset>& assets) {
     assets.push_back({"Play/btn_again", 480, 480, PaintAgainButton});
     assets.push_back({"Play/glow", 1024, 1024, PaintPanelGlow});
     assets.push_back({"Play/hint", 400, 400, PaintHintButton});
-    assets.push_back({"Play/hud_bar", 2160, 400, PaintHudBar});
+    assets.push_back({"Play/hud_bar", 3520, 340, PaintHudBar});
+    assets.push_back({"Ui/btn_back", 340, 340, PaintBackButton});
 }
 
 void AddMenu(std::vector<Asset>& assets) {

@@ -32,12 +32,13 @@ void HomeWithDoor(cairo_t* cr, Point c, double r) {
     cairo_close_path(cr);
 }
 
-void ArrowRight(cairo_t* cr, Point c, double r) {
-    const double shaft = r * 0.42, head = r * 1.0, tip = c.x + r * 0.95, neck = c.x + r * 0.05;
-    const Point corners[] = {{c.x - r * 0.9, c.y - shaft / 2}, {neck, c.y - shaft / 2},
-                             {neck, c.y - head * 0.85},        {tip, c.y},
-                             {neck, c.y + head * 0.85},        {neck, c.y + shaft / 2},
-                             {c.x - r * 0.9, c.y + shaft / 2}};
+// Pointing right for direction 1, left for -1.
+void Arrow(cairo_t* cr, Point c, double r, double direction) {
+    const double shaft = r * 0.42, head = r * 1.0, d = r * direction;
+    const double tip = c.x + d * 0.95, neck = c.x + d * 0.05, tail = c.x - d * 0.9;
+    const Point corners[] = {
+        {tail, c.y - shaft / 2},   {neck, c.y - shaft / 2}, {neck, c.y - head * 0.85}, {tip, c.y},
+        {neck, c.y + head * 0.85}, {neck, c.y + shaft / 2}, {tail, c.y + shaft / 2}};
     RoundedPolygon(cr, corners, r * 0.12);
 }
 
@@ -150,7 +151,9 @@ PathFn IconShape(Icon icon, Point c, double r) {
             case Icon::Home:
                 return HomeWithDoor(cr, c, r);
             case Icon::ArrowNext:
-                return ArrowRight(cr, c, r);
+                return Arrow(cr, c, r, 1);
+            case Icon::ArrowBack:
+                return Arrow(cr, c, r, -1);
             case Icon::Again:
                 return Again(cr, c, r);
             case Icon::ChevronLeft:

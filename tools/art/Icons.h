@@ -8,6 +8,7 @@ namespace art {
 enum class Icon {
     Home,
     ArrowNext,
+    ArrowBack,
     Again,
     ChevronLeft,
     ChevronRight,

@@ -85,8 +85,19 @@ void PaintPanelGlow(const Canvas& canvas) {
     cairo_pattern_destroy(fade);
 }
 
+// The count of hints left sits on a gold badge in the lower right corner,
+// where the scene puts the count's label (its centre 0.815 of the way across and down).
 void PaintHintButton(const Canvas& canvas) {
     PaintIconButton(canvas, {FaceForm::Hexagon, palette::kIndigoLight, Icon::Bulb, palette::kGold});
+    const double side = canvas.Width();
+    const double r = side * 0.17;
+    const Point c{side * 0.815, canvas.Height() * 0.815};
+    PaintRaisedFace(canvas, CircleShape(c, r), {palette::kGold, r * 0.12, r * 0.3});
+}
+
+void PaintBackButton(const Canvas& canvas) {
+    PaintIconButton(canvas,
+                    {FaceForm::Hexagon, palette::kIndigoLight, Icon::ArrowBack, palette::kCream});
 }
 
 void PaintHudBar(const Canvas& canvas) {

@@ -1,4 +1,5 @@
-// Images of the play scene besides its cells: backdrop, completion panel, glow and HUD.
+// Images of the play scene besides its cells: backdrop, completion panel, glow, HUD and its
+// back button.
 #pragma once
 
 #include "Canvas.h"
@@ -12,6 +13,8 @@ void PaintNextButton(const Canvas& canvas);
 void PaintAgainButton(const Canvas& canvas);
 void PaintPanelGlow(const Canvas& canvas);
 void PaintHintButton(const Canvas& canvas);
+// The way back, in the play HUD and in level selection alike.
+void PaintBackButton(const Canvas& canvas);
 void PaintHudBar(const Canvas& canvas);
 
 }  // namespace art

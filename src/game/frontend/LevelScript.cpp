@@ -132,9 +132,11 @@ void LevelScript::OnButtonExit() {
     RunStep = kExitStep;
 }
 
-// Escape leaves whatever the input lock says.
+// Escape and the back button leave whatever the input lock says.
+void LevelScript::OnButtonBack() { RunStep = kExitStep; }
+
 void LevelScript::OnGui() {
-    if (GetEngine().GetInput().EscapeDown()) RunStep = kExitStep;
+    if (GetEngine().GetInput().EscapeDown()) OnButtonBack();
 }
 
 void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
@@ -144,6 +146,7 @@ void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonRight", this, &LevelScript::OnButtonRight);
     table.Add("OnButtonRightFf", this, &LevelScript::OnButtonRightFf);
     table.Add("OnButtonExit", this, &LevelScript::OnButtonExit);
+    table.Add("OnButtonBack", this, &LevelScript::OnButtonBack);
 }
 
 }  // namespace game

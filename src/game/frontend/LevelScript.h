@@ -55,6 +55,8 @@ public:
     void OnButtonRight();
     void OnButtonRightFf();
     void OnButtonExit();
+    // The way Escape goes back to the menu: unlike the exit button, not held by the input lock.
+    void OnButtonBack();
 
     // A best time as minutes and seconds, each at least two digits ("03:07").
     static std::string FormatBestTime(float seconds);

@@ -1,5 +1,6 @@
-// The play HUD and the GUI pass: the Escape key, touch dispatch, the play
-// clock, and the level, best-time and hint labels.
+// The play HUD and the GUI pass: the way back (the Escape key or the HUD's
+// back button), touch dispatch, the play clock, and the level, best-time and
+// hint labels.
 #include <cmath>
 #include <cstdio>
 
@@ -31,6 +32,7 @@ void PlayScript::InitMenuPanel() {
     LevelText = &RequiredText(*this, CanvasPath("LevelText"));
     TimeText = &RequiredText(*this, CanvasPath("TimeText"));
     BestText = &RequiredText(*this, CanvasPath("BestText"));
+    BestLabel = &RequiredObject(*this, CanvasPath("BestLabel"));
     LevelText->text = TimeText->text = BestText->text = "";
     PbHintObject = &RequiredObject(*this, CanvasPath("PbHint"));
     HintCountText = &RequiredText(*this, CanvasPath("PbHint/Text"));
@@ -51,7 +53,7 @@ void PlayScript::ShiftHudDown(hf::Object& canvas) {
 void PlayScript::OnGui() {
     hf::Engine& engine = GetEngine();
     if (engine.GetInput().EscapeDown()) {
-        engine.LoadScene("Level");
+        OnButtonBack();
         return;
     }
     if (GameOverType != 0)
@@ -63,6 +65,9 @@ void PlayScript::OnGui() {
     ShowValueOneTime();
     ShowHintValue();
 }
+
+// Back to level selection, as Escape goes: no record is written, nothing else changes.
+void PlayScript::OnButtonBack() { GetEngine().LoadScene("Level"); }
 
 // Frozen once the level is complete; capped below kClockCap seconds.
 std::string PlayScript::ClockText() {
@@ -80,6 +85,7 @@ void PlayScript::ShowValueOneTime() {
     const std::string best = RecordTime >= kRecordShownFrom ? FormatClock(RecordTime) : "";
     LevelText->text = (SelDiff == 0 ? "E:" : "H:") + std::to_string(SelLevel + 1);
     BestText->text = best;
+    BestLabel->SetActive(!best.empty());  // no caption without a time beside it
 }
 
 // Rounded to the millisecond, halves away from zero, before minutes and seconds are split.

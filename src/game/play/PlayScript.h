@@ -132,6 +132,8 @@ public:
     // HUD and clock (PlayHud.cpp).
     void InitMenuPanel();
     void ShowValueOneTime();
+    // The HUD's back button; the Escape key takes the same way.
+    void OnButtonBack();
     // A time in seconds as "MM:SS", hours folded into the minutes.
     static std::string FormatClock(float seconds);
 
@@ -215,6 +217,7 @@ public:
     hf::UiText* LevelText = nullptr;
     hf::UiText* TimeText = nullptr;
     hf::UiText* BestText = nullptr;
+    hf::Object* BestLabel = nullptr;
 
     // Completion panel.
     hf::Object* FinalDialogObject = nullptr;

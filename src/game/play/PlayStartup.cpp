@@ -1,5 +1,7 @@
 // The play controller's spine: scene bindings, the start-up sequence before
 // the first frame, and the frame loop's step machine.
+#include <algorithm>
+
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
@@ -20,6 +22,9 @@ constexpr float kEffectsToDialog = 0.75f;
 constexpr float kDialogToRest = 0.9f;
 constexpr float kRestToFinished = 2;
 constexpr float kMaxWaitTime = 1000;
+// World units the main camera shows at least on each side of the screen's centre: the
+// board's columns reach 6.35 from it (cell edges included), and keep 0.25 from the edge.
+constexpr float kBoardHalfWidthShown = 6.6f;
 
 struct Layout {
     float orthographicSize, scrOffsetY, scrExtOffsetY;  // offsets in units of their scale
@@ -45,6 +50,7 @@ void PlayScript::Created() {
 
 void PlayScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonHint", this, &PlayScript::OnButtonHint);
+    table.Add("OnButtonBack", this, &PlayScript::OnButtonBack);
 }
 
 void PlayScript::Start() {
@@ -77,7 +83,8 @@ void PlayScript::Start() {
 void PlayScript::SetCameraAndLayout() {
     if (RateWH > kWideCameraAbove) ViewPlayer->GetCamera()->fieldOfView = kWideCameraFov;
     const Layout& layout = kLayouts[RateWH < kNarrowBelow ? 1 : 0][SelDiff != 0 ? 1 : 0];
-    _camPlayer->GetCamera()->orthographicSize = layout.orthographicSize;
+    _camPlayer->GetCamera()->orthographicSize = std::max(
+        layout.orthographicSize, RateWH > 0 ? kBoardHalfWidthShown * MastCubeSize / RateWH : 0);
     ScrOffsetY = layout.scrOffsetY * MastCubeSize;
     ScrOffsetX = 6.25f * MastCubeSize;
     ScrExtOffsetY = layout.scrExtOffsetY * MastObjsExtScale.y;

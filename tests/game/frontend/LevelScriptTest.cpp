@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "FrontendFixture.h"
+#include "platform/DrawListBuilder.h"
 #include "support/BuildFault.h"
+#include "support/RectOverlap.h"
 
 namespace game {
 namespace {
@@ -194,19 +196,43 @@ TEST_F(LevelScriptTest, AnUnlockedCellStartsItsLevelAndALockedOneOnlyLogs) {
     EXPECT_EQ(MenuScript::SelPage, 2);
 }
 
-TEST_F(LevelScriptTest, ExitWaitsForTheLockButEscapeDoesNot) {
+TEST_F(LevelScriptTest, ExitWaitsForTheLockButEscapeAndTheBackButtonDoNot) {
     OpenLevel();
     Tap(std::string(kGui) + "PbExit");
     EXPECT_EQ(SceneName(), "Menu");
-    OpenLevel();
-    Level().OnButtonCell(3);
-    Level().OnButtonExit();
-    Frames(1, kDt);
-    EXPECT_EQ(SceneName(), "Level");
-    Escape();
-    EXPECT_EQ(Level().RunStep, LevelScript::kExitStep);
-    Frames(1, kDt);
-    EXPECT_EQ(SceneName(), "Menu");
+    for (bool button : {false, true}) {
+        SCOPED_TRACE(button ? "back button" : "Escape");
+        OpenLevel();
+        Level().OnButtonCell(3);
+        Level().OnButtonExit();
+        Frames(1, kDt);
+        EXPECT_EQ(SceneName(), "Level");
+        if (button)
+            Tap(std::string(kGui) + "PbBack");
+        else
+            Escape();
+        Frames(1, kDt);
+        EXPECT_EQ(SceneName(), "Menu");
+    }
+}
+
+// From 9:21 to 3:4, the back button overlaps no other control, caption or cell.
+TEST_F(LevelScriptTest, TheBackButtonKeepsClearOfEverythingElse) {
+    for (hf::ScreenSize screen :
+         {hf::ScreenSize{1080, 2520}, {1080, 2340}, {1080, 1920}, {1080, 1440}, {300, 650}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        backend_.SetScreenSize(screen);
+        OpenLevel();
+        const hf::Rect back = hf::DrawListBuilder::ScreenRectOf(At(std::string(kGui) + "PbBack"));
+        std::vector<const hf::Object*> others;
+        for (const char* canvas : {"GuiPanel/MenuPanel/Canvas", "GuiPanel/CellPanel/Canvas"})
+            for (int i = 0; i < At(canvas).ChildCount(); ++i) others.push_back(At(canvas).Child(i));
+        for (const hf::Object* other : others) {
+            if (other->Name() == "PbBack" || !other->ActiveSelf()) continue;
+            EXPECT_FALSE(hf::test::Overlap(back, hf::DrawListBuilder::ScreenRectOf(*other)))
+                << other->Name();
+        }
+    }
 }
 
 TEST_F(LevelScriptTest, AMissingSceneObjectIsABuildFaultNamingIt) {

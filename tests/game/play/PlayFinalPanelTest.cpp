@@ -1,5 +1,6 @@
 // The completion panel: what it shows, its three buttons picked through the
-// panel's camera, their cool-down, and leaving the play scene with Escape.
+// panel's camera, their cool-down, and leaving the play scene with Escape or
+// the HUD's back button.
 #include "PlayFixture.h"
 
 namespace game::test {
@@ -29,6 +30,14 @@ protected:
         Run(1);
     }
     std::string SceneName() const { return engine_->CurrentScene().Name(); }
+    // A press and release on a HUD element (its world position is its screen centre).
+    void TapHud(const std::string& element) {
+        const hf::Vec3 p = At(kHud + "/" + element).WorldPosition();
+        Push(Kind::FingerDown, p.x, p.y);
+        Run(1);
+        Push(Kind::FingerUp, p.x, p.y);
+        Run(1);
+    }
 };
 
 TEST_F(PlayFinalPanel, ShowsTheFrozenClockAndTheNewBest) {
@@ -134,15 +143,35 @@ TEST_F(PlayFinalPanel, ATouchAlreadyDownPressesNothing) {
     EXPECT_EQ(LogCount("PhysicsView done_again"), 2);
 }
 
-TEST_F(PlayFixture, EscapeLeavesWithoutARecord) {
-    StartFixtureRested();
-    PlaceAllBut(4, -1);
-    Push(hf::InputEvent::Kind::EscapeDown, 0, 0);
-    Run(1);
-    EXPECT_EQ(engine_->CurrentScene().Name(), "Level");
-    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_7"), 0);
-    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 0);
-    EXPECT_EQ(engine_->GetPrefs().GetInt("RunMaxLevel_0"), 0);
+// One piece short of the win, Escape and the back button leave the same way.
+TEST_F(PlayFinalPanel, EscapeAndTheBackButtonLeaveWithoutARecord) {
+    for (bool button : {false, true}) {
+        SCOPED_TRACE(button ? "back button" : "Escape");
+        engine_.reset();
+        StartFixtureRested();
+        PlaceAllBut(5, 4);
+        const size_t before = log_.size();
+        if (button) {
+            TapHud("PbBack");
+        } else {
+            Push(Kind::EscapeDown, 0, 0);
+            Run(1);
+        }
+        EXPECT_EQ(SceneName(), "Level");
+        for (size_t i = before; i < log_.size(); ++i)
+            EXPECT_NE(log_[i].rfind("Physics", 0), 0u) << "the tap picked " << log_[i];
+        EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_7"), 0);
+        EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 0);
+        EXPECT_EQ(engine_->GetPrefs().GetInt("RunMaxLevel_0"), 0);
+    }
+}
+
+TEST_F(PlayFinalPanel, TheBackButtonLeavesTheCompletionPanelToo) {
+    CompleteFixtureBoard();
+    ASSERT_TRUE(At("FinalPanel").ActiveSelf());
+    TapHud("PbBack");
+    EXPECT_EQ(SceneName(), "Level");
+    EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_7"), 1);
 }
 
 }  // namespace

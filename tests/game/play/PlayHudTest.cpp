@@ -59,20 +59,18 @@ std::vector<float> FromTop(hf::Object& canvas, int screenHeight) {
     return d;
 }
 
-// Below a ratio of 0.51 every element moves down by 134 px per 2436 px of screen height.
+// Below a ratio of 0.51 every element moves down by 134 px per 2436 px of screen height;
+// the HUD scales with the screen height, so both screens draw it at one size.
 TEST_F(PlayFixture, TallScreensMoveTheHudDown) {
-    StartLevel(0, 0, {1000, 1960});
-    const std::vector<float> wide = FromTop(At(kCanvas), 1960);
+    StartLevel(0, 0, {1020, 2000});
+    const std::vector<float> wide = FromTop(At(kCanvas), 2000);
     engine_.reset();
     StartLevel(0, 0, {1000, 2000});
     const std::vector<float> tall = FromTop(At(kCanvas), 2000);
     ASSERT_EQ(wide.size(), tall.size());
     ASSERT_GE(wide.size(), 5u);
     for (size_t i = 0; i < wide.size(); ++i)
-        EXPECT_NEAR(tall[i] - wide[i], 2000 / 2436.0f * 134, 1e-2f);
-    engine_.reset();
-    StartLevel(0, 0, {1020, 2000});
-    EXPECT_NEAR(FromTop(At(kCanvas), 2000)[0], 100 * 1020 / 1080.0f, 1e-2f) << "0.51 is not tall";
+        EXPECT_NEAR(tall[i] - wide[i], 2000 / 2436.0f * 134, 1e-2f) << "0.51 is not tall";
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+// The play layout at every screen shape the game serves, from 9:21 to 3:4:
+// the largest board of each difficulty lies on the screen and below the HUD,
+// and the HUD's controls keep clear of its labels and of the board.
+#include <algorithm>
+
+#include "PlayFixture.h"
+#include "game/level/LevelTables.h"
+#include "platform/DrawListBuilder.h"
+#include "platform/posix/PosixPlatform.h"
+#include "support/RectOverlap.h"
+
+namespace game::test {
+namespace {
+
+using hf::test::Overlap;
+
+const std::string kCanvas = "UiPanel/MenuPanel/Canvas";
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+// The named shapes, and both sides of the narrow-screen ratio 0.51.
+const Shape kShapes[] = {{"9:21", 1080, 2520},    {"9:20", 1080, 2400},      {"9:19.5", 1080, 2340},
+                         {"9:18.5", 1080, 2220},  {"1:2", 1080, 2160},       {"0.51", 1020, 2000},
+                         {"9:16", 1080, 1920},    {"2:3", 1080, 1620},       {"3:4", 1080, 1440},
+                         {"3:4 small", 300, 400}, {"9:19.5 small", 300, 650}};
+
+// The level of a difficulty whose board has the most cells (the first of equals).
+int LargestBoard(int diff) {
+    int best = 0, bestCells = -1;
+    for (int rel = 0; rel < kLevelsPerDifficulty; ++rel) {
+        BoardModel board;
+        ParseDefinition(board, LevelDefinition(diff, rel));
+        IndexPieces(board);
+        int cells = 0;
+        for (const auto& row : board.MastCubeId)
+            cells += static_cast<int>(
+                std::count_if(row, row + BoardModel::kGrid, [](int k) { return k >= 0; }));
+        if (cells > bestCells) best = rel, bestCells = cells;
+    }
+    return best;
+}
+
+class PlayLayoutTest : public PlayFixture {
+protected:
+    // The shipped board cell image, so that cells have their drawn size.
+    void SetUp() override {
+        PlayFixture::SetUp();
+        StagePlayAssets(root_ / "assets");
+        std::filesystem::copy_file(hf::PosixAssetDir() / "SpriteCubes/Hex/cube_back.png",
+                                   root_ / "assets/SpriteCubes/Hex/cube_back.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    PlayScript& StartShaped(int diff, int rel, const Shape& shape) {
+        engine_.reset();
+        backend_.SetScreenSize({shape.width, shape.height});
+        MenuScript::SelDiff = diff;
+        MenuScript::SelLevel = rel;
+        Start("MainGame");
+        Run(2);
+        return Play();
+    }
+
+    // A world sprite's rectangle on the screen, through the main camera.
+    hf::Rect ScreenRectOfSprite(const hf::Object& o) {
+        const hf::Vec2 size = o.GetSprite()->sprite->Size();
+        const hf::Vec3 scale = o.WorldScale(), at = o.WorldPosition();
+        const hf::Vec2 lo = ScreenOf({at.x - size.x * scale.x / 2, at.y - size.y * scale.y / 2, 0});
+        const hf::Vec2 hi = ScreenOf({at.x + size.x * scale.x / 2, at.y + size.y * scale.y / 2, 0});
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+
+    std::vector<hf::Rect> BoardCellRects(const PlayScript& play) {
+        std::vector<hf::Rect> rects;
+        for (const auto& row : play.FrameObjects)
+            for (const hf::Object* cell : row)
+                if (cell) rects.push_back(ScreenRectOfSprite(*cell));
+        return rects;
+    }
+    hf::Rect UiRect(const std::string& element) {
+        return hf::DrawListBuilder::ScreenRectOf(At(kCanvas + "/" + element));
+    }
+
+    // The lowest edge of every HUD element, in screen pixels from the bottom.
+    float HudBottom() {
+        float bottom = 1e9f;
+        ForEachHudElement(At(kCanvas), [&](const hf::Object& e) {
+            bottom = std::min(bottom, hf::DrawListBuilder::ScreenRectOf(e).y);
+        });
+        return bottom;
+    }
+    template <class Fn>
+    void ForEachHudElement(const hf::Object& o, Fn fn) {
+        for (int i = 0; i < o.ChildCount(); ++i) {
+            const hf::Object& child = *o.Child(i);
+            if (!child.ActiveSelf()) continue;
+            if (child.GetRect()) fn(child);
+            ForEachHudElement(child, fn);
+        }
+    }
+};
+
+TEST_F(PlayLayoutTest, LargestBoardsLieOnTheScreenBelowTheHud) {
+    for (int diff = 0; diff < kDifficulties; ++diff) {
+        const int rel = LargestBoard(diff);
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::string(shape.name) + " difficulty " + std::to_string(diff));
+            PlayScript& play = StartShaped(diff, rel, shape);
+            const float hud = HudBottom();
+            for (const hf::Rect& r : BoardCellRects(play)) {
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.x + r.w, shape.width);
+                EXPECT_GE(r.y, 0);
+                EXPECT_LE(r.y + r.h, hud);
+            }
+        }
+    }
+}
+
+TEST_F(PlayLayoutTest, BackButtonKeepsClearOfLabelsHintAndBoard) {
+    const int rel = LargestBoard(1);
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        PlayScript& play = StartShaped(1, rel, shape);
+        play.RecordTime = 83;  // the best time and its caption show
+        Run(1);
+        const hf::Rect back = UiRect("PbBack");
+        for (const char* other : {"LevelText", "TimeText", "BestLabel", "BestText", "PbHint"})
+            EXPECT_FALSE(Overlap(back, UiRect(other))) << other;
+        for (const hf::Rect& r : BoardCellRects(play)) EXPECT_FALSE(Overlap(back, r));
+    }
+}
+
+TEST_F(PlayLayoutTest, HintCountSitsWithinItsButton) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        StartShaped(0, 0, shape);
+        const hf::Rect button = UiRect("PbHint"), count = UiRect("PbHint/Text");
+        EXPECT_GE(count.x, button.x);
+        EXPECT_GE(count.y, button.y);
+        EXPECT_LE(count.x + count.w, button.x + button.w);
+        EXPECT_LE(count.y + count.h, button.y + button.h);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
