@@ -1,6 +1,6 @@
 // The play HUD and the GUI pass: the way back (the Escape key or the HUD's
-// back button), touch dispatch, the play clock, and the level, best-time and
-// hint labels.
+// back button), touch dispatch and the landing ghost, the play clock, and the
+// level, best-time and hint labels.
 #include <cmath>
 #include <cstdio>
 
@@ -60,6 +60,7 @@ void PlayScript::OnGui() {
         CheckViewRay();
     else
         CheckRay();
+    ShowLandingGhost();
     if (!StartRunFlag) StartRunTime = static_cast<float>(engine.Time());
     TimeText->text = ClockText();
     ShowValueOneTime();

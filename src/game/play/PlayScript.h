@@ -32,6 +32,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/level/BoardModel.h"
 #include "platform/Behaviour.h"
@@ -117,6 +118,10 @@ public:
     int GetTouchedIndex(const std::string& str) const;
     float CheckCubeGroupChildMidTop(int rei) const;
 
+    // Landing ghost: where a release would put the dragged piece (PlayLandingGhost.cpp).
+    void CreateLandingGhost();
+    void ShowLandingGhost();
+
     // Placement (PlayPlacement.cpp).
     bool FixedLocation(int idx);
     bool CheckPreFixLocationIsEmpty(int rei) const;
@@ -200,6 +205,8 @@ public:
     hf::Vec3 MastCubeGroupOrgScale[DefMastCubeMax]{};
     bool MastCubeFixedFlag[DefMastCubeMax]{};
     bool MastCubeIsUp[DefMastCubeMax]{};
+    std::vector<hf::Object*> LandingGhostCells;
+    int LandingGhostPiece = -1;  // whose colour the ghost wears
 
     // Hints: those left, the blink, and the button.
     int HintCount = 0;
@@ -252,6 +259,8 @@ private:
     void SendBackToTray(int k);
     void KeepPlaced(int k);
     void ReturnToOrigin(int k);
+    int PlaceLandingGhost(int k);
+    void DressLandingGhost(int k);
     void ShiftHudDown(hf::Object& canvas);
     std::string ClockText();
     void ShowHint(int rem);

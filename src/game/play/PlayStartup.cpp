@@ -74,6 +74,7 @@ void PlayScript::Start() {
     InitMastCubesGroup();
     InitMastCubes(SelLevel);
     InitValue();
+    CreateLandingGhost();
     GameOverType = 0;
     FinalFlag = false;
     StartWaitTime = 0;
