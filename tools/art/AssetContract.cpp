@@ -21,6 +21,9 @@ void AddCells(std::vector<Asset>& assets) {
     }
     assets.push_back({"SpriteCubes/Hex/cube_back", kCellWidth, kCellHeight, PaintBoardCell});
     assets.push_back({"SpriteCubes/Hex/cube_light", kCellWidth, kCellHeight, PaintLitBoardCell});
+    // Larger than a cell by three quarters, so that its glow reaches past the cell it is behind.
+    assets.push_back(
+        {"SpriteCubes/Hex/cube_halo", kCellWidth * 7 / 4, kCellHeight * 7 / 4, PaintHintHalo});
     assets.push_back({"SpriteCubes/Hex/cube_ext", kCellWidth, kCellHeight, PaintTrayOutlineCell});
 }
 

@@ -60,21 +60,34 @@ void PaintBoardCell(const Canvas& canvas) {
     PaintSunkenFace(canvas, CellShape(Geometry(canvas)), palette::kSlate);
 }
 
+// An icy glow that no piece colour comes near, with a white ring inside that no
+// piece has, so that it also reads in grey.
 void PaintLitBoardCell(const Canvas& canvas) {
     const CellGeometry g = Geometry(canvas);
     const PathFn cell = CellShape(g);
     cairo_t* cr = canvas.Cr();
-    PaintShadow(canvas, cell, {0, 0}, g.radius * 0.06, {palette::kGold, 0.9});
+    PaintShadow(canvas, cell, {0, 0}, g.radius * 0.06, {palette::kHintIce, 0.9});
     cairo_pattern_t* glow = cairo_pattern_create_radial(g.centre.x, g.centre.y - g.radius * 0.2, 0,
                                                         g.centre.x, g.centre.y, g.radius);
-    AddStop(glow, 0, palette::kGlowCore);
-    AddStop(glow, 0.55, palette::kGold);
-    AddStop(glow, 1, palette::kAmber);
+    AddStop(glow, 0, Mix(palette::kHintIce, palette::kWhite, 0.6));
+    AddStop(glow, 0.5, palette::kHintIce);
+    AddStop(glow, 1, palette::kHintIce);
     cairo_set_source(cr, glow);
     cairo_pattern_destroy(glow);
     cell(cr);
     cairo_fill(cr);
     PaintInnerShadow(canvas, cell, {0, 0}, g.radius * 0.12, {palette::kWhite, 0.75});
+    SetSource(cr, palette::kWhite, 0.9);
+    cairo_set_line_width(cr, g.radius * 0.07);
+    CellShape(g, 0.55)(cr);
+    cairo_stroke(cr);
+}
+
+// A soft icy glow reaching past a cell's edge: drawn behind each cell of the
+// hinted piece in the tray, it rims the piece while the hint runs.
+void PaintHintHalo(const Canvas& canvas) {
+    const CellGeometry g = Geometry(canvas);
+    PaintShadow(canvas, CellShape(g, 0.78), {0, 0}, g.radius * 0.06, {palette::kHintIce, 1});
 }
 
 void PaintTrayOutlineCell(const Canvas& canvas) {

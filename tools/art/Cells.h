@@ -9,6 +9,7 @@ namespace art {
 void PaintPieceCell(const Canvas& canvas, int colour);
 void PaintBoardCell(const Canvas& canvas);
 void PaintLitBoardCell(const Canvas& canvas);
+void PaintHintHalo(const Canvas& canvas);
 void PaintTrayOutlineCell(const Canvas& canvas);
 
 }  // namespace art

@@ -25,6 +25,10 @@ inline constexpr Rgb kAmber = Hex(0xFFB13B);
 inline constexpr Rgb kCoral = Hex(0xFF7A59);
 inline constexpr Rgb kGlowCore = Hex(0xFFF3C4);
 
+// The hint's blink: an icy glow about 13 CIEDE2000 units from every piece colour for normal
+// vision and each dichromacy, further than the pieces come to one another (see --report).
+inline constexpr Rgb kHintIce = Hex(0xBFEFFF);
+
 // Calm accents for secondary faces.
 inline constexpr Rgb kTeal = Hex(0x2FB59F);
 inline constexpr Rgb kSky = Hex(0x4C8DF0);

@@ -9,16 +9,26 @@ namespace art {
 
 namespace {
 
-// The lit board cell's body colour against the normal cell's, for every vision.
+// The lit board cell's body colour against the normal cell's and against the
+// nearest piece colour, for every vision.
 void PrintLitCellContrast(std::ostream& out) {
-    out << "Lit board cell (cube_light) against a normal one (cube_back), CIEDE2000:\n";
+    out << "Lit board cell (cube_light), CIEDE2000 from a normal cell (cube_back) and from the\n"
+           "nearest piece colour:\n";
     for (Vision vision : kAllVisions) {
-        const double d = DeltaE2000(ToLab(Simulate(palette::kGold, vision)),
-                                    ToLab(Simulate(palette::kSlate, vision)));
-        char line[64];
-        std::snprintf(line, sizeof line, "  %-13s %5.1f\n", VisionName(vision), d);
+        const Lab lit = ToLab(Simulate(palette::kHintIce, vision));
+        const double board = DeltaE2000(lit, ToLab(Simulate(palette::kSlate, vision)));
+        double nearest = 1e9;
+        int piece = 0;
+        for (int k = 0; k < palette::kPieceColourCount; ++k) {
+            const double d = DeltaE2000(lit, ToLab(Simulate(palette::kPieces[k], vision)));
+            if (d < nearest) nearest = d, piece = k;
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "  %-13s %5.1f  %5.1f  (cube_%d)\n", VisionName(vision),
+                      board, nearest, piece + 1);
         out << line;
     }
+    out << "In grey the lit cell's white ring, which no piece has, tells it apart.\n";
 }
 
 }  // namespace

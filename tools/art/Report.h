@@ -1,4 +1,5 @@
-// How far apart the piece colours stay for normal vision, the three dichromacies and in grey.
+// How far apart the piece colours stay, and how far the hint's blink stays from them, for
+// normal vision, the three dichromacies and in grey.
 #pragma once
 
 #include <ostream>

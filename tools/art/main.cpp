@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: hexfill-art ASSETS_DIR           paint every image into ASSETS_DIR\n"
     "       hexfill-art --check ASSETS_DIR   verify every image exists at its contract size\n"
-    "       hexfill-art --report             print the piece colour distances\n";
+    "       hexfill-art --report             print the piece and hint colour distances\n";
 
 uintmax_t PaintAll(const std::filesystem::path& assets) {
     uintmax_t bytes = 0;

@@ -1,5 +1,7 @@
 // Construction of the board cells, the piece groups with their cells, and the
 // tray with its outlines; the looks of board and outline cells.
+#include <algorithm>
+
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
@@ -151,5 +153,21 @@ void PlayScript::ChangeMaterials(int rei, int rem) {
 }
 
 bool PlayScript::HasCells(int k) const { return MastCubeGroupObj[k]->ChildCount() > 0; }
+
+// A root group of hidden sprite cells, one for each cell of the level's largest piece.
+std::vector<hf::Object*> PlayScript::CreateSpareCells(const std::string& name, float scale) {
+    hf::Scene& scene = GetEngine().CurrentScene();
+    hf::Object* group = scene.CreateObject(name);
+    int count = 0;
+    for (const hf::Object* piece : MastCubeGroupObj) count = std::max(count, piece->ChildCount());
+    std::vector<hf::Object*> cells;
+    for (int i = 0; i < count; ++i) {
+        hf::Object* cell = scene.CreateObject(name + "Cell" + std::to_string(i), group);
+        cell->SetLocalScale(Uniform(scale));
+        cell->SetActive(false);
+        cells.push_back(cell);
+    }
+    return cells;
+}
 
 }  // namespace game

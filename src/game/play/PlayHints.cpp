@@ -1,9 +1,11 @@
 // Hints: the button makes the solution place and the tray outline of the first
-// unplaced piece blink for ten seconds; each play grants a few.
+// unplaced piece blink for ten seconds, while a halo behind the piece in the
+// tray glows with the blink; each play grants a few.
 #include <cmath>
 
 #include "game/play/PlayScript.h"
 #include "platform/Components.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -16,6 +18,9 @@ constexpr double kBlinkPeriod = 0.3;
 constexpr double kLitUpTo = 0.15f;  // the single-precision 0.15, widened
 constexpr int kHighlight = -1;
 constexpr int kNormal = 0;
+constexpr const char* kHaloSprite = "SpriteCubes/Hex/cube_halo";
+constexpr float kHaloZ = -0.05f;  // over the tray outline (0), under the piece's cells
+constexpr float kHaloLit = 1, kHaloUnlit = 0.6f;
 
 }  // namespace
 
@@ -29,6 +34,32 @@ void PlayScript::OnButtonHint() {
     HintTime = kHintLength;
     --HintCount;
     KeyBusyTime = kHintButtonLock;
+    PlaceHintHalo();
+}
+
+// The halo's cells, each the size of a tray cell; its image reaches past the cell.
+void PlayScript::CreateHintHalo() {
+    HintHaloCells = CreateSpareCells("HintHalo", MastObjsExtScale.x * 0.6f);
+    const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(kHaloSprite);
+    for (hf::Object* cell : HintHaloCells) cell->SetSprite(sprite);
+}
+
+// Behind the hinted piece, which rests on its tray outline while the hint runs.
+void PlayScript::PlaceHintHalo() {
+    const hf::Object& outline = *ExtFrameGroupObj[HintShowCubeIdx];
+    for (size_t i = 0; i < HintHaloCells.size(); ++i) {
+        const bool used = static_cast<int>(i) < outline.ChildCount();
+        if (used) {
+            const hf::Vec3 w = outline.Child(static_cast<int>(i))->WorldPosition();
+            HintHaloCells[i]->SetWorldPosition({w.x, w.y, kHaloZ});
+        }
+        HintHaloCells[i]->SetActive(used);
+    }
+    GlowHintHalo(kHaloUnlit);
+}
+
+void PlayScript::GlowHintHalo(float alpha) {
+    for (hf::Object* cell : HintHaloCells) cell->GetSprite()->color.a = alpha;
 }
 
 // The lowest slot holding a piece that is not on the board; -1 when there is none.
@@ -46,6 +77,7 @@ void PlayScript::UpdateHintProc(float dtime) {
     if (HintTime <= 0) {
         HintShowFlag = true;
         ShowHint(kNormal);
+        for (hf::Object* cell : HintHaloCells) cell->SetActive(false);
         return;
     }
     const double r = std::fmod(static_cast<double>(HintTime), kBlinkPeriod);
@@ -62,6 +94,7 @@ void PlayScript::UpdateHintProc(float dtime) {
 void PlayScript::ShowHint(int rem) {
     ChangeFrameMaterials(HintShowCubeIdx, rem);
     ChangeExtFrameMaterials(HintShowCubeIdx, rem);
+    GlowHintHalo(rem == kHighlight ? kHaloLit : kHaloUnlit);
 }
 
 // The button hides for good once no hint is left.

@@ -1,8 +1,6 @@
 // The landing ghost: while a piece is dragged, a faint copy of its cells on the
 // board cells a release would give it, shown only where the release would keep
 // it there. It asks the release's own tests and changes nothing that a drop does.
-#include <algorithm>
-
 #include "game/play/PlayScript.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
@@ -17,19 +15,8 @@ constexpr float kCellScale = 0.6f;  // a piece cell's scale at board size
 
 }  // namespace
 
-// One ghost cell for each cell of the level's largest piece, all hidden.
 void PlayScript::CreateLandingGhost() {
-    hf::Scene& scene = GetEngine().CurrentScene();
-    hf::Object* ghost = scene.CreateObject("LandingGhost");
-    int cells = 0;
-    for (const hf::Object* group : MastCubeGroupObj) cells = std::max(cells, group->ChildCount());
-    LandingGhostCells.clear();
-    for (int i = 0; i < cells; ++i) {
-        hf::Object* cell = scene.CreateObject("GhostCell" + std::to_string(i), ghost);
-        cell->SetLocalScale({kCellScale, kCellScale, kCellScale});
-        cell->SetActive(false);
-        LandingGhostCells.push_back(cell);
-    }
+    LandingGhostCells = CreateSpareCells("LandingGhost", kCellScale);
 }
 
 // Runs in every GUI pass, after the touch has moved the piece.

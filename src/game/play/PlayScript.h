@@ -133,6 +133,7 @@ public:
     void OnButtonHint();
     void UpdateHintProc(float dtime);
     void ShowHintValue();
+    void CreateHintHalo();
 
     // HUD and clock (PlayHud.cpp).
     void InitMenuPanel();
@@ -216,6 +217,7 @@ public:
     int HintShowCubeIdx = 0;
     hf::Object* PbHintObject = nullptr;
     hf::UiText* HintCountText = nullptr;
+    std::vector<hf::Object*> HintHaloCells;  // behind the hinted piece in the tray
 
     // HUD and clock.
     float StartRunTime = 0;
@@ -265,9 +267,12 @@ private:
     std::string ClockText();
     void ShowHint(int rem);
     int UnplacedPieceToHint() const;
+    void PlaceHintHalo();
+    void GlowHintHalo(float alpha);
     void RiseToRest(float dtime);
     void BurstCells(float dtime);
     bool HasCells(int k) const;
+    std::vector<hf::Object*> CreateSpareCells(const std::string& name, float scale);
     hf::Object& RequiredByName(const std::string& name) const;
     hf::Text3D& RequiredText3D(const std::string& path) const;
     hf::Object& RequiredCamera(hf::Object* camera, const std::string& what) const;

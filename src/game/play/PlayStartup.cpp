@@ -75,6 +75,7 @@ void PlayScript::Start() {
     InitMastCubes(SelLevel);
     InitValue();
     CreateLandingGhost();
+    CreateHintHalo();
     GameOverType = 0;
     FinalFlag = false;
     StartWaitTime = 0;

@@ -47,6 +47,7 @@ inline void StagePlayAssets(const std::filesystem::path& assets,
     for (int i = 1; i <= PlayScript::kColours; ++i)
         WritePlaceholder(assets, "SpriteCubes/Hex/cube_" + std::to_string(i));
     WritePlaceholder(assets, "SpriteCubes/Hex/cube_light");
+    WritePlaceholder(assets, "SpriteCubes/Hex/cube_halo");
     std::filesystem::create_directories(assets / "scenes");
     std::ofstream(assets / "scenes/Level.scene") << "object LevelRoot\n";
 }

@@ -1,5 +1,5 @@
-// Hints: when the button may be pressed, which piece it shows, the blink, and
-// how a hint ends.
+// Hints: when the button may be pressed, which piece it shows, the blink, the
+// halo behind the hinted piece in the tray, and how a hint ends.
 #include "PlayFixture.h"
 
 namespace game::test {
@@ -39,6 +39,18 @@ protected:
     void AllowHint() {
         Play().HintTime = 0;
         Play().KeyBusyTime = 0;
+    }
+    // The halo cells shown, with their common alpha (-1 when none shows).
+    std::vector<hf::Vec3> Halo(float* alpha = nullptr) {
+        std::vector<hf::Vec3> shown;
+        if (alpha) *alpha = -1;
+        const hf::Object& halo = At("HintHalo");
+        for (int i = 0; i < halo.ChildCount(); ++i) {
+            if (!halo.Child(i)->ActiveSelf()) continue;
+            shown.push_back(halo.Child(i)->WorldPosition());
+            if (alpha) *alpha = halo.Child(i)->GetSprite()->color.a;
+        }
+        return shown;
     }
 };
 
@@ -121,6 +133,35 @@ TEST_F(PlayHints, BlinkPhases) {
     EXPECT_EQ(HintLook(3), kLight) << "a later hint lights at once";
 }
 
+// Behind each cell of the hinted piece in the tray, in front of its outline,
+// brighter while the board is lit; gone when the hint ends.
+TEST_F(PlayHints, AHaloRimsTheHintedPieceWhileTheHintRuns) {
+    PlayScript& play = StartFixtureRested();
+    Run(120);
+    EXPECT_TRUE(Halo().empty());
+    PressHint();
+    const hf::Object& outline = *play.ExtFrameGroupObj[0];
+    const std::vector<hf::Vec3> halo = Halo();
+    ASSERT_EQ(static_cast<int>(halo.size()), outline.ChildCount());
+    for (int i = 0; i < outline.ChildCount(); ++i) {
+        const hf::Vec3 cell = outline.Child(i)->WorldPosition();
+        EXPECT_TRUE(Near(halo[static_cast<size_t>(i)], {cell.x, cell.y, halo[0].z})) << i;
+    }
+    EXPECT_LT(halo[0].z, 0) << "over the outline";
+    EXPECT_GT(halo[0].z, Anchor(0).z) << "under the piece";
+    float lit = 0, unlit = 0;
+    Run(20);
+    ASSERT_EQ(HintLook(0), kLight);
+    Halo(&lit);
+    Run(5);
+    ASSERT_EQ(HintLook(0), kBack);
+    Halo(&unlit);
+    EXPECT_GT(lit, unlit);
+    EXPECT_GT(unlit, 0);
+    Run(600);
+    EXPECT_TRUE(Halo().empty());
+}
+
 TEST_F(PlayHints, TouchingAPieceEndsTheHintOnTheNextFrame) {
     PlayScript& play = StartFixtureRested();
     Run(120);
@@ -133,6 +174,7 @@ TEST_F(PlayHints, TouchingAPieceEndsTheHintOnTheNextFrame) {
     Run(1);
     EXPECT_LE(play.HintTime, 0);
     EXPECT_EQ(HintLook(0), kBack);
+    EXPECT_TRUE(Halo().empty());
     Touch(Kind::FingerUp, Anchor(4));
     Run(1);
 }
