@@ -31,6 +31,7 @@ void AddCells(std::vector<Asset>& assets) {
 void AddPlay(std::vector<Asset>& assets) {
     assets.push_back({"Play/background", 1080, 2340, PaintPlayBackground});
     assets.push_back({"Play/panel", 1200, 900, PaintCompletionPanel});
+    assets.push_back({"Play/new_best", 640, 200, PaintNewBestBadge});
     assets.push_back({"Play/btn_home", 480, 480, PaintHomeButton});
     assets.push_back({"Play/btn_next", 480, 480, PaintNextButton});
     assets.push_back({"Play/btn_again", 480, 480, PaintAgainButton});

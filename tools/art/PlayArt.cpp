@@ -5,6 +5,7 @@
 
 #include "Backdrop.h"
 #include "Effects.h"
+#include "Font.h"
 #include "Palette.h"
 #include "Widgets.h"
 
@@ -48,6 +49,19 @@ void PaintCompletionPanel(const Canvas& canvas) {
     const Box card{w * 0.04, h * 0.13, w * 0.92, h * 0.82};
     PaintCard(canvas, card, h * 0.09, palette::kIndigo);
     PaintMedal(canvas, {w / 2, card.y + h * 0.005}, h * 0.115);
+}
+
+// A gold pill saying "NEW BEST", shown on the panel when a record is beaten.
+void PaintNewBestBadge(const Canvas& canvas) {
+    const Box box = InsetBox(canvas, 0.12);
+    const double lip = box.height * 0.08;
+    PaintRaisedFace(canvas, RectShape(box.x, box.y, box.width, box.height - lip, box.height / 2),
+                    {palette::kGold, lip, box.height * 0.12});
+    const Point centre{box.x + box.width / 2, box.y + (box.height - lip) / 2};
+    const PathFn text = [=](cairo_t* cr) {
+        CentredTextPath(cr, "NEW BEST", centre, (box.height - lip) * 0.56);
+    };
+    PaintInk(canvas, text, palette::kInk, palette::kGold);
 }
 
 void PaintHomeButton(const Canvas& canvas) {

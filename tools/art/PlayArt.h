@@ -8,6 +8,7 @@ namespace art {
 
 void PaintPlayBackground(const Canvas& canvas);
 void PaintCompletionPanel(const Canvas& canvas);
+void PaintNewBestBadge(const Canvas& canvas);
 void PaintHomeButton(const Canvas& canvas);
 void PaintNextButton(const Canvas& canvas);
 void PaintAgainButton(const Canvas& canvas);

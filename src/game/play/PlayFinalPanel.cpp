@@ -1,6 +1,6 @@
 // The completion panel: prepared and hidden at start-up, shown with the play
-// and best times, its buttons picked by a ray from the panel's own camera and
-// recognised by object name.
+// and best times (and a "new best" mark when the record fell), its buttons
+// picked by a ray from the panel's own camera and recognised by object name.
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
@@ -23,6 +23,8 @@ void PlayScript::InitFinalPanel() {
     RequiredObject(*this, lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0")
         .SetActive(false);
     FinalDialogObject = &RequiredObject(*this, "FinalPanel");
+    NewBestObject = &RequiredObject(*this, "FinalPanel/NewBest");
+    NewBestObject->SetActive(false);
     FinalTimeText->text = FinalBestText->text = "";
     FinalDialogObject->SetActive(false);
 }
@@ -30,6 +32,7 @@ void PlayScript::InitFinalPanel() {
 void PlayScript::ShowFinalDialog() {
     FinalTimeText->text = TimeText->text;
     FinalBestText->text = BestText->text;
+    NewBestObject->SetActive(NewBestFlag);
     FinalDialogObject->SetActive(true);
 }
 

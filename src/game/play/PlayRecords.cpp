@@ -19,6 +19,11 @@ void PlayScript::ReadRecord(int red, int rel) {
     RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
 }
 
+// A best time already shown, and beaten: not a first win, nor a tie.
+bool PlayScript::BeatsRecord(float val) const {
+    return RecordTime >= kRecordFrom && val < RecordTime;
+}
+
 // The unlocked level only grows. The value in memory is the one level selection
 // read last, stale when this play began elsewhere, so the stored value is also
 // checked: an unlocked level is never written below the one stored.

@@ -89,6 +89,8 @@ public:
     // Records (PlayRecords.cpp).
     void ReadRecord(int red, int rel);
     void WriteRecord(int red, int rel, float val);
+    // Whether a play of val seconds beats the best time read at start-up.
+    bool BeatsRecord(float val) const;
 
     // Board geometry (PlayGeometry.cpp).
     float CaleLocPointX(int rex) const;
@@ -232,6 +234,8 @@ public:
     hf::Object* FinalDialogObject = nullptr;
     hf::Text3D* FinalTimeText = nullptr;
     hf::Text3D* FinalBestText = nullptr;
+    hf::Object* NewBestObject = nullptr;
+    bool NewBestFlag = false;  // this play beat the level's best time
     hf::Object* ViewPlayer = nullptr;
     float ViewDistance = 100;
     hf::Ray ViewRay;

@@ -167,6 +167,7 @@ void PlayScript::StepCompletion(bool waiting) {
             StartScript::BannerViewReloadFlag = true;
             GetEngine().GetLog().Write("Final 10000  " + std::to_string(SelDiff) + " " +
                                        std::to_string(SelLevel));
+            NewBestFlag = BeatsRecord(CurrentRunTime);
             WriteRecord(SelDiff, SelLevel, CurrentRunTime);
             StepCount = kRecordsToEffects;
             RunStep = kStepFinalEffects;

@@ -189,17 +189,20 @@ TEST_F(PlayRunner, EscapeLeavesWithoutARecord) {
     EXPECT_EQ(PrefInt("RecordAllCount"), 0);
 }
 
-// Frames of 1/16 s keep every time exact, so equal scripts take equal times.
+// Frames of 1/16 s keep every time exact, so equal scripts take equal times. The panel
+// marks a new best only for the play that beat one.
 TEST_F(PlayRunner, ReplaysBeatTieAndMissTheBestTime) {
     StartRunner();
     Run("dt 0.0625\n" + Level(0, 0));
     const std::string again = "wait 1.5\ntap @FinalPanel/FinalGroup/done_again\nwait 1.7\n";
     std::vector<float> times, bests;
+    std::vector<bool> marked;
     for (const char* pause : {"wait 2\n", "", "", "wait 3\n"}) {
         std::string script = DragToSolution(0) + DragToSolution(1) + pause + DragToSolution(2);
         Run(script + "wait 1.5\n");
         times.push_back(Play().CurrentRunTime);
         bests.push_back(PrefFloat("RecordTime_0_0"));
+        marked.push_back(Engine().CurrentScene().Find("FinalPanel/NewBest")->ActiveSelf());
         EXPECT_EQ(Engine().CurrentScene().Find("FinalPanel/BestText")->GetText3D()->text,
                   PlayScript::FormatClock(bests.back()));
         Run(again);
@@ -211,6 +214,8 @@ TEST_F(PlayRunner, ReplaysBeatTieAndMissTheBestTime) {
     EXPECT_EQ(bests[2], times[1]) << "tied";
     EXPECT_GT(times[3], times[1]);
     EXPECT_EQ(bests[3], times[1]) << "missed";
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, false, false}))
+        << "new best only when beaten";
     EXPECT_EQ(PrefInt("RecordCount_0_0"), 4);
     EXPECT_EQ(PrefInt("RecordAllCount"), 4);
 }

@@ -49,12 +49,28 @@ TEST_F(PlayFinalPanel, ShowsTheFrozenClockAndTheNewBest) {
     EXPECT_EQ(At("FinalPanel/TimeText").GetText3D()->text, clock);
     EXPECT_EQ(At("FinalPanel/BestText").GetText3D()->text, clock);
     EXPECT_EQ(play.RecordTime, play.CurrentRunTime);
+    EXPECT_FALSE(At("FinalPanel/NewBest").ActiveSelf()) << "a first win sets no new best";
     EXPECT_TRUE(At("FinalPanel/FinalGroup").ActiveSelf());
     EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
     const float frozen = play.CurrentRunTime;
     Run(200);
     EXPECT_EQ(play.CurrentRunTime, frozen);
     EXPECT_EQ(At(kHud + "/TimeText").GetText()->text, clock);
+}
+
+// The fixture board takes a few seconds to fill: a best of 500 s falls, one of 1 s stands.
+TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
+    for (auto [record, beaten] : {std::pair{500.0f, true}, {1.0f, false}}) {
+        SCOPED_TRACE(record);
+        engine_.reset();
+        StartFixtureRested();
+        Play().RecordTime = record;  // as if read from the store
+        PlaceAllBut(5, -1);
+        Run(kPanelFrames);
+        ASSERT_TRUE(At("FinalPanel").ActiveSelf());
+        ASSERT_GT(Play().CurrentRunTime, 1);
+        EXPECT_EQ(At("FinalPanel/NewBest").ActiveSelf(), beaten);
+    }
 }
 
 // Three GUI passes see the same began phase; the button's cool-down lets one act.

@@ -49,6 +49,24 @@ TEST_F(PlayRecords, BestTimeAndCounts) {
     EXPECT_EQ(Count("RunMaxLevel_1"), 0);
 }
 
+// A new best is a best time that was shown and is beaten: not a first win, nor a tie.
+TEST(PlayNewBest, OnlyABeatenShownRecord) {
+    struct Case {
+        float record, play;
+        bool beats;
+    };
+    PlayScript play;
+    for (Case c : {Case{0, 30, false},
+                   {0.5f, 30, false},
+                   {42.3f, 42.3f, false},
+                   {42.3f, 50, false},
+                   {42.3f, 42.2f, true},
+                   {1, 0.9f, true}}) {
+        play.RecordTime = c.record;
+        EXPECT_EQ(play.BeatsRecord(c.play), c.beats) << c.record << " then " << c.play;
+    }
+}
+
 TEST_F(PlayRecords, AStoredTimeBelowOneSecondIsNoRecord) {
     Seed({{"RecordTime_0_3", 0.5f}}, {});
     StartLevel(0, 3).WriteRecord(0, 3, 99);
