@@ -58,6 +58,7 @@ void AddLevel(std::vector<Asset>& assets) {
     assets.push_back({"Level/mark_done", 440, 440, PaintDoneMarker});
     assets.push_back({"Level/mark_current", 440, 440, PaintCurrentMarker});
     assets.push_back({"Level/mark_lock", 440, 440, PaintLockMarker});
+    assets.push_back({"Level/padlock", 440, 440, PaintPadlock});
     assets.push_back({"Level/btn_left", 320, 320, PaintLeftButton});
     assets.push_back({"Level/btn_left_fw", 320, 320, PaintFarLeftButton});
     assets.push_back({"Level/btn_right", 320, 320, PaintRightButton});

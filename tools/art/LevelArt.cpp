@@ -91,13 +91,18 @@ void PaintCurrentMarker(const Canvas& canvas) {
     cairo_paint(cr);
 }
 
-// Dims the whole tile and shows a padlock in its middle.
+// Dims the whole tile; the padlock (PaintPadlock) stands over it on its own, so that it can shake.
 void PaintLockMarker(const Canvas& canvas) {
     const Tile t = LevelTile(canvas);
     cairo_t* cr = canvas.Cr();
     SetSource(cr, palette::kNavyDeep, 0.62);
     RoundedRect(cr, t.face.x, t.face.y, t.face.width, t.face.height + t.lip, t.radius);
     cairo_fill(cr);
+}
+
+// The padlock in the middle of a tile the size of the lock marker's.
+void PaintPadlock(const Canvas& canvas) {
+    const Tile t = LevelTile(canvas);
     const Point c{t.face.x + t.face.width / 2, t.face.y + t.face.height / 2};
     PaintInk(canvas, IconShape(Icon::Padlock, c, t.face.width * 0.24),
              Mix(palette::kCream, palette::kIndigoLight, 0.35), palette::kNavy);

@@ -10,6 +10,7 @@ void PaintLevelCell(const Canvas& canvas);
 void PaintDoneMarker(const Canvas& canvas);
 void PaintCurrentMarker(const Canvas& canvas);
 void PaintLockMarker(const Canvas& canvas);
+void PaintPadlock(const Canvas& canvas);
 void PaintLeftButton(const Canvas& canvas);
 void PaintFarLeftButton(const Canvas& canvas);
 void PaintRightButton(const Canvas& canvas);

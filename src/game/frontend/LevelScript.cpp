@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/effects/LockShake.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
 #include "platform/Engine.h"
+#include "platform/Error.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -18,6 +20,12 @@ constexpr const char* kCellPath = "GuiPanel/CellPanel/Canvas/Cell";
 constexpr float kLongestBestTime = 1e9f;
 
 std::string CellPath(int i, const char* part) { return kCellPath + std::to_string(i) + "/" + part; }
+
+LockShake& RequiredShake(const hf::Behaviour& controller, const std::string& path) {
+    LockShake* shake = RequiredObject(controller, path).GetBehaviour<LockShake>();
+    if (!shake) HF_FATAL("scene \"Level\": \"" + path + "\" has no LockShake");
+    return *shake;
+}
 
 }  // namespace
 
@@ -49,6 +57,7 @@ void LevelScript::FindGridTexts() {
         CellObjects0[i] = &RequiredObject(*this, CellPath(i, "PbCell0"));
         CellObjects1[i] = &RequiredObject(*this, CellPath(i, "PbCell1"));
         CellObjects2[i] = &RequiredObject(*this, CellPath(i, "PbCell2"));
+        CellLockShakes[i] = &RequiredShake(*this, CellPath(i, "PbCell2/Padlock"));
         CellNameObjects[i]->text.clear();
         CellValueObjects[i]->text.clear();
     }
@@ -105,6 +114,7 @@ void LevelScript::OnButtonCell(int rei) {
     int level = rei + SelPage * CellMax;
     if (level > RunMaxLevel) {
         GetEngine().GetLog().Write("sel locked!");
+        CellLockShakes[rei]->Shake();
         return;
     }
     MenuScript::SelLevel = level;

@@ -14,6 +14,8 @@ struct UiText;
 
 namespace game {
 
+class LockShake;
+
 class LevelScript : public hf::Behaviour {
 public:
     static constexpr int kRecordSlots = NavigationState::kRecordSlots;
@@ -37,6 +39,7 @@ public:
     hf::Object* CellObjects0[kCellSlots] = {};
     hf::Object* CellObjects1[kCellSlots] = {};
     hf::Object* CellObjects2[kCellSlots] = {};
+    LockShake* CellLockShakes[kCellSlots] = {};  // each lock marker's padlock, shaken by a tap
     hf::UiText* LevelRangeNameObject = nullptr;
     float KeyBusyTime = 0;
     int RunStep = 0;

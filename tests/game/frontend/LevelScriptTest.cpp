@@ -6,6 +6,7 @@
 #include "FrontendFixture.h"
 #include "platform/DrawListBuilder.h"
 #include "support/BuildFault.h"
+#include "support/ExpectNear.h"
 #include "support/RectOverlap.h"
 
 namespace game {
@@ -176,6 +177,28 @@ TEST_F(LevelScriptTest, PageButtonsInTheSceneTurnThePageOnceATenthOfASecond) {
     Wait(0.1f);
     Tap(std::string(kGui) + "PbRight");
     EXPECT_EQ(Caption(), "Level 21-40");
+}
+
+// The padlock of a tapped locked cell swings to and fro, then rests where it was;
+// the other padlocks stay still.
+TEST_F(LevelScriptTest, ALockedCellsPadlockShakes) {
+    OpenLevel();
+    const hf::Object& padlock = At(Cell(6, "PbCell2/Padlock"));
+    const hf::Vec3 rest = padlock.LocalPosition();
+    float left = 0, right = 0;
+    Tap(Cell(6));
+    for (int i = 0; i < 8; ++i) {
+        Frames(1, 0.025f);
+        left = std::min(left, padlock.LocalPosition().x - rest.x);
+        right = std::max(right, padlock.LocalPosition().x - rest.x);
+        EXPECT_EQ(padlock.LocalPosition().y, rest.y);
+    }
+    EXPECT_LT(left, -4);
+    EXPECT_GT(right, 4);
+    EXPECT_TRUE(hf::test::Near(At(Cell(7, "PbCell2/Padlock")).LocalPosition(), rest));
+    Wait(0.4f);
+    EXPECT_TRUE(hf::test::Near(padlock.LocalPosition(), rest, 0));
+    EXPECT_EQ(log_.back(), "sel locked!");
 }
 
 TEST_F(LevelScriptTest, AnUnlockedCellStartsItsLevelAndALockedOneOnlyLogs) {
