@@ -36,6 +36,7 @@
 
 #include "game/level/BoardModel.h"
 #include "platform/Behaviour.h"
+#include "platform/CameraMath.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
 
@@ -184,6 +185,8 @@ public:
     float ScrOffsetX = 0, ScrOffsetY = 0;
     float ScrExtOffsetX = 0, ScrExtOffsetY = 0;
     float ExtLineLocY = 0;
+    float TableOrthographicSize = 0;  // the layout table's camera for this screen and difficulty
+    hf::ScreenSize FittedScreen;      // the screen the camera was last fitted to
 
     // Board: occupancy, colours, and the scene objects and looks built at start-up.
     int LocTabExist[kGrid][kGrid]{};
@@ -255,6 +258,7 @@ protected:
 
 private:
     void SetCameraAndLayout();
+    void FitCameraToScreen();
     void SetHintCount();
     void CountDown(float dt);
     void StepMachine(bool waiting);

@@ -85,12 +85,23 @@ void PlayScript::Start() {
 void PlayScript::SetCameraAndLayout() {
     if (RateWH > kWideCameraAbove) ViewPlayer->GetCamera()->fieldOfView = kWideCameraFov;
     const Layout& layout = kLayouts[RateWH < kNarrowBelow ? 1 : 0][SelDiff != 0 ? 1 : 0];
-    _camPlayer->GetCamera()->orthographicSize = std::max(
-        layout.orthographicSize, RateWH > 0 ? kBoardHalfWidthShown * MastCubeSize / RateWH : 0);
+    TableOrthographicSize = layout.orthographicSize;
+    FitCameraToScreen();
     ScrOffsetY = layout.scrOffsetY * MastCubeSize;
     ScrOffsetX = 6.25f * MastCubeSize;
     ScrExtOffsetY = layout.scrExtOffsetY * MastObjsExtScale.y;
     ScrExtOffsetX = 10 * MastObjsExtScale.x;
+}
+
+// The table's camera, widened while the screen is too narrow for the board's
+// columns; refitted whenever the window changes shape during the level.
+void PlayScript::FitCameraToScreen() {
+    const hf::ScreenSize screen = GetEngine().Screen();
+    if (screen.width == FittedScreen.width && screen.height == FittedScreen.height) return;
+    FittedScreen = screen;
+    const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    _camPlayer->GetCamera()->orthographicSize = std::max(
+        TableOrthographicSize, ratio > 0 ? kBoardHalfWidthShown * MastCubeSize / ratio : 0);
 }
 
 void PlayScript::SetHintCount() {
@@ -118,6 +129,7 @@ void PlayScript::InitValue() {
 }
 
 void PlayScript::Update() {
+    FitCameraToScreen();
     if (GameOverType == 0 && StartRunFlag && FinalFlag) {
         GameOverType = kGameOverDone;
         RunStep = kStepWriteRecords;

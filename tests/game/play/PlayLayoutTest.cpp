@@ -119,6 +119,28 @@ TEST_F(PlayLayoutTest, LargestBoardsLieOnTheScreenBelowTheHud) {
     }
 }
 
+// A window that changes shape during a level, wider or narrower, keeps the board in view.
+TEST_F(PlayLayoutTest, AWindowResizedDuringALevelKeepsTheBoardClear) {
+    const Shape shapes[] = {kShapes[0], kShapes[2], kShapes[6], kShapes[8]};
+    for (int diff = 0; diff < kDifficulties; ++diff) {
+        const int rel = LargestBoard(diff);
+        for (const Shape& from : shapes)
+            for (const Shape& to : shapes) {
+                SCOPED_TRACE(std::string(from.name) + " to " + to.name + " difficulty " +
+                             std::to_string(diff));
+                PlayScript& play = StartShaped(diff, rel, from);
+                backend_.SetScreenSize({to.width, to.height});
+                Run(1);
+                const float hud = HudBottom();
+                for (const hf::Rect& r : BoardCellRects(play)) {
+                    EXPECT_GE(r.x, 0);
+                    EXPECT_LE(r.x + r.w, to.width);
+                    EXPECT_LE(r.y + r.h, hud);
+                }
+            }
+    }
+}
+
 TEST_F(PlayLayoutTest, BackButtonKeepsClearOfLabelsHintAndBoard) {
     const int rel = LargestBoard(1);
     for (const Shape& shape : kShapes) {
