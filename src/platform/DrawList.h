@@ -32,6 +32,7 @@
 // their alpha; a sprite's colour multiplies its image.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ struct DrawItem {
     Rect rect;
 };
 
+// True when both items draw the same: the fields their kind reads are equal
+// (an item's other fields are left over from earlier frames).
+bool SameDrawing(const DrawItem& a, const DrawItem& b);
+
 // Items are reused from frame to frame so that drawing allocates nothing in
 // steady state: read the first Count() of them.
 class DrawList {
@@ -74,6 +79,13 @@ public:
 
     void Clear() { count_ = 0; }
     DrawItem& Add(DrawItem::Kind kind);
+    // Makes this list the first `count` items of `other` (at most all of
+    // them) and its size, reusing this list's items.
+    void CopyFrom(const DrawList& other, size_t count = SIZE_MAX);
+    // How many leading items draw the same in both lists (0 when their sizes differ).
+    size_t SamePrefix(const DrawList& other) const;
+    // Same size and every item drawing the same: a frame that shows nothing new.
+    bool SameDrawing(const DrawList& other) const;
     size_t Count() const { return count_; }
     const DrawItem& operator[](size_t i) const { return items_[i]; }
     const DrawItem* begin() const { return items_.data(); }

@@ -8,6 +8,7 @@ namespace hf {
 
 struct Vec2 {
     float x = 0, y = 0;
+    bool operator==(const Vec2&) const = default;
 };
 
 struct Vec3 {
@@ -63,6 +64,7 @@ struct Affine {
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 struct Ray {
@@ -73,6 +75,7 @@ struct Ray {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin bottom left
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    bool operator==(const Rect&) const = default;
 };
 
 }  // namespace hf

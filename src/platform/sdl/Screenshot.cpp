@@ -12,7 +12,7 @@ namespace {
 std::string DrawAndSave(SDL_Renderer* renderer, SDL_Surface* surface, const DrawList& list,
                         const std::filesystem::path& file) {
     {
-        SdlRenderer drawer(renderer);  // its textures must go before the renderer
+        SdlRenderer drawer(renderer, true);  // its textures must go before the renderer
         drawer.Draw(list);
     }
     SDL_RenderPresent(renderer);
