@@ -46,8 +46,16 @@ public:
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.
     virtual ScreenSize GetScreenSize() const = 0;
-    // Rasterises and shows one frame.
+    // Rasterises and shows one frame. The engine calls it only for a frame
+    // that draws something new: the first, the first after a suspension, one
+    // whose list differs from the last presented (DrawList::SameDrawing), or
+    // one after RedrawRequested(). Between calls the platform goes on showing
+    // the last frame presented; a frame not presented still ran every step.
     virtual void Present(const DrawList& list) = 0;
+    // True when the next frame must be presented even if it draws nothing
+    // new: the picture shown was lost (a window exposed or restored), or a
+    // screenshot of the next frame is waiting.
+    virtual bool RedrawRequested() const = 0;
     // True while the app is in the background (window minimised, page hidden):
     // the engine then runs no frame and its clocks stand still.
     virtual bool Suspended() const = 0;

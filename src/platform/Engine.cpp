@@ -53,7 +53,10 @@ void Engine::Boot() {
 }
 
 void Engine::Frame(float dt) {
-    if (backend_.Suspended()) return;  // in the background: clocks stand still
+    if (backend_.Suspended()) {  // in the background: clocks stand still
+        presentNext_ = true;
+        return;
+    }
     RunPostedTasks();
     backend_.PollEvents(input_);
     screen_ = backend_.GetScreenSize();
@@ -148,7 +151,11 @@ void Engine::RunGuiPasses() {
 void Engine::Render() {
     drawBuilder_.Build(*scene_, screen_, drawList_);
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
+    presented_ = presentNext_ || backend_.RedrawRequested() || !drawList_.SameDrawing(shown_);
+    if (!presented_) return;
     backend_.Present(drawList_);
+    shown_.CopyFrom(drawList_);
+    presentNext_ = false;
 }
 
 // Screen-space canvases: centred on the screen, scaled from reference pixels.

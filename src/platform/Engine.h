@@ -6,7 +6,8 @@
 //   1. sample input (events from the backend), then UI buttons
 //   2. Start() of behaviours not yet started, then Update() of every active behaviour
 //   3. the GUI pass, guiPasses times
-//   4. build the draw list and present it
+//   4. build the draw list, and present it unless it draws the same as the
+//      last one presented (Backend.h's Present says when it must be anyway)
 //   5. flush destroys, then a requested scene switch
 // A switch builds the new scene from its file and runs Created() of its
 // behaviours at once; Start() comes before their first Update(), next frame.
@@ -106,7 +107,10 @@ public:
     // Runs `task` on the main thread at the start of a later frame; callable from any thread.
     void PostToMainThread(std::function<void()> task);
 
+    // The list the last frame built, presented or not.
     const DrawList& LastDrawList() const { return drawList_; }
+    // Whether the last frame was handed to the backend's Present.
+    bool LastFramePresented() const { return presented_; }
 
 private:
     void RunPostedTasks();
@@ -135,6 +139,9 @@ private:
     uint64_t frameCount_ = 0;
     bool quit_ = false;
     DrawList drawList_;
+    DrawList shown_;  // the last list presented
+    bool presented_ = false;
+    bool presentNext_ = true;  // the first frame, and the first after a suspension
     DrawListBuilder drawBuilder_;
     std::vector<Behaviour*> behaviourScratch_;
     std::vector<Object*> objectScratch_;

@@ -19,6 +19,7 @@ public:
     void PollEvents(Input&) override {}
     ScreenSize GetScreenSize() const override { return size_; }
     void Present(const DrawList&) override { ++framesPresented_; }
+    bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
     bool CloseRequested() const override { return false; }
 

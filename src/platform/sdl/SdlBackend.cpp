@@ -183,6 +183,10 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
         default:
             break;
     }
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        pictureLost_ = true;
     if (Suspended() == wasSuspended) return;
     if (presented_) LogLine(Suspended() ? "sdl: in the background" : "sdl: back in the foreground");
     // A finger held as the app leaves is cancelled, as a phone does.
@@ -190,6 +194,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
 }
 
 void SdlBackend::Present(const DrawList& list) {
+    pictureLost_ = false;
     drawer_->Draw(list);
     if (screenshotRequested_) SaveScreenshot();
     SDL_RenderPresent(renderer_);

@@ -39,6 +39,8 @@ public:
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override;
     void Present(const DrawList& list) override;
+    // After the window was exposed, resized or shown again, and while a screenshot waits.
+    bool RedrawRequested() const override { return pictureLost_ || screenshotRequested_; }
     bool Suspended() const override { return minimised_ || hidden_; }
     bool CloseRequested() const override { return closeRequested_; }
     FileSystem& Files() override;
@@ -75,6 +77,7 @@ private:
     bool vsync_ = false;
     bool presented_ = false;
     bool screenshotRequested_ = false;
+    bool pictureLost_ = false;
     std::filesystem::path screenshotFolder_ = ".";
 };
 
