@@ -38,9 +38,10 @@ public:
     //
     // Runs the game: calls engine.Frame(dt) once a display refresh until
     // engine.QuitRequested() or CloseRequested(), running no frame while
-    // Suspended(). Returns true when the game has ended; false when it returns
-    // at once because the platform calls the frames itself (the browser):
-    // `engine` must then outlive the call.
+    // Suspended(). Where engine.SecondsUntilChange() allows, it may wait for
+    // input instead, then run the frames it skipped (Engine.h). Returns true when the game has
+    // ended; false when it returns at once because the platform calls the frames itself (the
+    // browser): `engine` must then outlive the call.
     virtual bool RunLoop(Engine& engine) = 0;
     // Hands the events that arrived since the last call to `input`. Never blocks.
     virtual void PollEvents(Input& input) = 0;
@@ -61,6 +62,9 @@ public:
     virtual bool Suspended() const = 0;
     // The user asked to close the app (window closed).
     virtual bool CloseRequested() const = 0;
+    // Callable from any thread: ends a wait of RunLoop's for input (a task
+    // was posted to the main thread, Engine::PostToMainThread).
+    virtual void WakeLoop() = 0;
 
     // Where things live.
     //

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -118,8 +119,11 @@ void Engine::RunPostedTasks() {
 }
 
 void Engine::PostToMainThread(std::function<void()> task) {
-    std::lock_guard<std::mutex> lock(posted_->mutex);
-    posted_->tasks.push_back(std::move(task));
+    {
+        std::lock_guard<std::mutex> lock(posted_->mutex);
+        posted_->tasks.push_back(std::move(task));
+    }
+    backend_.WakeLoop();
 }
 
 static bool StillRuns(const Behaviour* b) {
@@ -209,6 +213,20 @@ Object* Engine::MainCamera() const {
 
 bool Engine::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, unsigned mask) const {
     return hf::Raycast(*scene_, ray, maxDistance, hit, mask);
+}
+
+double Engine::SecondsUntilChange() {
+    if (presented_ || !pendingScene_.empty() || input_.TouchCount() > 0) return 0;
+    {
+        std::lock_guard<std::mutex> lock(posted_->mutex);
+        if (!posted_->tasks.empty()) return 0;
+    }
+    double quiet = Behaviour::kNoChange;
+    for (const Overlay* overlay : overlays_) quiet = std::min(quiet, overlay->SecondsUntilChange());
+    scene_->CollectBehaviours(behaviourScratch_);
+    for (const Behaviour* b : behaviourScratch_)
+        if (StillRuns(b)) quiet = std::min(quiet, b->started_ ? b->SecondsUntilChange() : 0);
+    return std::max(quiet, 0.0);
 }
 
 void Engine::RemoveOverlay(Overlay* overlay) { std::erase(overlays_, overlay); }

@@ -53,6 +53,8 @@ public:
     virtual void Step(float dt, const Input& input) = 0;  // every frame, paused or not
     virtual void Draw(DrawList& list) = 0;
     virtual bool PausesGame() const = 0;
+    // As Behaviour::SecondsUntilChange, for its steps and drawing.
+    virtual double SecondsUntilChange() const { return 0; }
 };
 
 class Engine {
@@ -111,6 +113,14 @@ public:
     const DrawList& LastDrawList() const { return drawList_; }
     // Whether the last frame was handed to the backend's Present.
     bool LastFramePresented() const { return presented_; }
+    // How long after the last frame the game, given no input, shows nothing
+    // new and asks nothing of the platform: 0 after a frame that presented
+    // something, with a finger down, a task posted or a scene switch due;
+    // else the least any behaviour or overlay expects (kNoChange: none). A
+    // loop may then wait that long, or until input, before its next frame,
+    // and must then run the frames it skipped, at its steady frame time, so
+    // that engine time and every step come out as a steady loop's.
+    double SecondsUntilChange();
 
 private:
     void RunPostedTasks();

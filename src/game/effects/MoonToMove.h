@@ -15,6 +15,7 @@ public:
     bool StartMoveFlag = false;
 
     void Update() override;
+    double SecondsUntilChange() const override { return StartMoveFlag ? kNoChange : 0; }
 };
 
 }  // namespace game

@@ -44,6 +44,10 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // A grid fill or the way out waits for the next step; the rest follows input.
+    double SecondsUntilChange() const override {
+        return RunStep == kFillStep || RunStep == kExitStep ? 0 : kNoChange;
+    }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // Reads the unlocked level and the best times of difficulty SelDiff.

@@ -32,6 +32,8 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // Its button lock only tells taps apart; the rest follows input.
+    double SecondsUntilChange() const override { return kNoChange; }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     void OnButtonPlay(int rei);

@@ -67,6 +67,8 @@ public:
     void Created() override;
     void Start() override;
     void Update() override;
+    // The boot countdown and the ad steps (StartScriptAds.cpp).
+    double SecondsUntilChange() const override;
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // "Chinese" for either Chinese, otherwise the system language's own name.

@@ -1,5 +1,6 @@
 // The play HUD and the GUI pass: the Escape key, touch dispatch, the play
 // clock, and the level, best-time and hint labels.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,6 +63,18 @@ void PlayScript::OnGui() {
     TimeText->text = ClockText();
     ShowValueOneTime();
     ShowHintValue();
+}
+
+// Only the clock moves on its own while a level is played and no effect,
+// hint or step is under way; it shows milliseconds rounded to whole seconds,
+// and is asked a little early.
+double PlayScript::SecondsUntilChange() const {
+    if (RunStep != kStepPlaying || FinalFlag || GameOverType != 0 || StatEffectAllTime > 0 ||
+        HintTime > 0 || StepCount >= 0)
+        return 0;
+    double shown = GetEngine().Time() - StartRunTime + 0.0005;
+    if (shown >= kClockCap) return kNoChange;
+    return std::max(0.0, std::floor(shown) + 1 - shown - 0.01);
 }
 
 // Frozen once the level is complete; capped below kClockCap seconds.

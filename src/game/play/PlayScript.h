@@ -73,6 +73,8 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // While a level is played untouched: the clock's next second (PlayHud.cpp).
+    double SecondsUntilChange() const override;
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // Start-up and frame loop (PlayStartup.cpp).

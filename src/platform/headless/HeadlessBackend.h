@@ -22,6 +22,7 @@ public:
     bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
     bool CloseRequested() const override { return false; }
+    void WakeLoop() override {}
 
     FileSystem& Files() override;
     std::filesystem::path DefaultDataDir() const override;

@@ -145,6 +145,7 @@ WindowMetrics SdlBackend::Metrics() const {
 }
 
 void SdlBackend::PollEvents(Input& input) {
+    if (holdingEvents_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, &input);
 }
@@ -154,6 +155,14 @@ void SdlBackend::WaitForEvents(int timeoutMs) {
     if (!SDL_WaitEventTimeout(&e, timeoutMs)) return;
     do Handle(e, nullptr);
     while (SDL_PollEvent(&e));
+}
+
+void SdlBackend::WaitForAnEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void SdlBackend::WakeLoop() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 void SdlBackend::Handle(const SDL_Event& e, Input* input) {

@@ -43,6 +43,7 @@ public:
     bool RedrawRequested() const override { return pictureLost_ || screenshotRequested_; }
     bool Suspended() const override { return minimised_ || hidden_; }
     bool CloseRequested() const override { return closeRequested_; }
+    void WakeLoop() override;
     FileSystem& Files() override;
     std::filesystem::path DefaultDataDir() const override;
     std::filesystem::path DefaultAssetDir() const override;
@@ -63,6 +64,11 @@ private:
     // Waits at most `timeoutMs` for events and takes them in, input aside:
     // what the loop does while the window is in the background.
     void WaitForEvents(int timeoutMs);
+    // Waits at most `timeoutMs` for an event, leaving it for the next frame.
+    void WaitForAnEvent(int timeoutMs);
+    // Waits for input while the game is quiet after the frame started at
+    // `last`; returns how many refreshes went by without their frame (DesktopLoop.cpp).
+    int WaitWhileQuiet(Engine& engine, std::chrono::steady_clock::time_point last);
     // One refresh of the window's display (60 Hz when it does not say): the
     // pace the loop keeps itself when presenting does not wait.
     std::chrono::microseconds RefreshInterval() const;
@@ -78,6 +84,7 @@ private:
     bool presented_ = false;
     bool screenshotRequested_ = false;
     bool pictureLost_ = false;
+    bool holdingEvents_ = false;
     std::filesystem::path screenshotFolder_ = ".";
 };
 
