@@ -15,7 +15,10 @@ public:
     bool StartMoveFlag = false;
 
     void Update() override;
-    double SecondsUntilChange() const override { return StartMoveFlag ? kNoChange : 0; }
+    // At rest once it has stopped, or reached where it moves to.
+    double SecondsUntilChange() const override {
+        return StartMoveFlag || GetObject().WorldPosition() == NewPos ? kNoChange : 0;
+    }
 };
 
 }  // namespace game

@@ -118,23 +118,28 @@ bool SdlBackend::RunLoop(Engine& engine) {
         cpu.Add(ProcessCpuMs() - start);
         log.Add(clock.Last(), ProcessCpuMs() - start, engine.LastFramePresented(), caughtUp);
     };
+    Clock::time_point due = Clock::now();  // when the next frame is to start
     while (!engine.QuitRequested() && !CloseRequested()) {
         if (Suspended()) {
             WaitForEvents(kBackgroundWaitMs);
             clock.Restart();
             continue;
         }
-        // Without a presented frame's vsync the loop still leaves the processor between frames.
-        if (!vsync_ || !engine.LastFramePresented())
-            std::this_thread::sleep_until(clock.Last() + RefreshInterval());
+        // Without a presented frame's vsync the loop keeps the refresh's pace
+        // itself (within a refresh of now: never a burst of late frames) and
+        // leaves the processor between frames.
+        auto refresh = RefreshInterval();
+        due = std::clamp(due + refresh, Clock::now() - refresh, Clock::now() + refresh);
+        if (!vsync_ || !engine.LastFramePresented()) std::this_thread::sleep_until(due);
         frame(clock.Next(), false);
         int skipped = WaitWhileQuiet(engine, clock.Last());
         for (int i = 0; i < skipped; ++i) {
-            clock.SetLast(clock.Last() + RefreshInterval());
+            clock.SetLast(clock.Last() + refresh);
             holdingEvents_ = true;
-            frame(std::chrono::duration<float>(RefreshInterval()).count(), true);
+            frame(std::chrono::duration<float>(refresh).count(), true);
             holdingEvents_ = false;
         }
+        if (skipped > 0) due = clock.Last();
     }
     cpu.Report();
     return true;
