@@ -16,9 +16,7 @@ public:
 
     void Update() override;
     // At rest once it has stopped, or reached where it moves to.
-    double SecondsUntilChange() const override {
-        return StartMoveFlag || GetObject().WorldPosition() == NewPos ? kNoChange : 0;
-    }
+    double SecondsUntilChange() const override;
 };
 
 }  // namespace game
