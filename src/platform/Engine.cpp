@@ -29,6 +29,7 @@ static EngineConfig WithBackendDefaults(EngineConfig config, const PlatformBacke
 Engine::Engine(PlatformBackend& backend, EngineConfig config)
     : backend_(backend),
       config_(WithBackendDefaults(std::move(config), backend)),
+      audio_(backend, log_),
       resources_(backend.Files(), config_.assetDir),
       posted_(std::make_unique<PostedTasks>()) {
     Log::SetCurrent(&log_);
@@ -40,6 +41,7 @@ Engine::Engine(PlatformBackend& backend, EngineConfig config)
     language_ = config_.language;
     screen_ = backend_.GetScreenSize();
     SetGuiPasses(config_.guiPasses);
+    for (const auto& [name, make] : SoundRegistry::Global().Makers()) audio_.Add(name, make());
 }
 
 Engine::~Engine() {
@@ -176,10 +178,14 @@ void Engine::DispatchButtons() {
         pressedButton_ = nullptr;
         if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
         if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
-        const UiButton& button = *pressed->GetButton();
-        if (button.boundHandler && !button.boundObject->IsDestroyed())
-            (*button.boundHandler)(button.argument);
+        PressButton(*pressed->GetButton());
     }
+}
+
+void Engine::PressButton(const UiButton& button) {
+    if (!button.boundHandler || button.boundObject->IsDestroyed()) return;
+    (*button.boundHandler)(button.argument);
+    if (audio_.Has(kButtonSound)) audio_.Play(kButtonSound);
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {

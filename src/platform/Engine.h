@@ -3,7 +3,8 @@
 // desktop's while loop, the browser's main-loop callback, the headless runner).
 //
 // Frame(dt), which never blocks, in this order:
-//   1. sample input (events from the backend), then UI buttons
+//   1. sample input (events from the backend), then UI buttons (a released
+//      button's handler, then its sound: Audio.h)
 //   2. Start() of behaviours not yet started, then Update() of every active behaviour
 //   3. the GUI pass, guiPasses times
 //   4. build the draw list and present it
@@ -12,6 +13,7 @@
 // behaviours at once; Start() comes before their first Update(), next frame.
 // While paused (a full-screen ad) or suspended (app in the background) a
 // frame runs no step, no GUI pass and no input, and engine time stands still.
+// The engine makes every sound of the SoundRegistry as it starts.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/DrawList.h"
 #include "platform/DrawListBuilder.h"
@@ -80,6 +83,7 @@ public:
     Log& GetLog() { return log_; }
     Prefs& GetPrefs() { return *prefs_; }
     Resources& GetResources() { return resources_; }
+    Audio& GetAudio() { return audio_; }
     // The backend's file system, through which every file is read and written.
     FileSystem& Files() { return backend_.Files(); }
     // With dataDir and assetDir resolved.
@@ -111,6 +115,7 @@ public:
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    void PressButton(const UiButton& button);
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
@@ -120,6 +125,7 @@ private:
     PlatformBackend& backend_;
     EngineConfig config_;
     Log log_;
+    Audio audio_;
     Resources resources_;
     std::unique_ptr<Prefs> prefs_;
     Input input_;

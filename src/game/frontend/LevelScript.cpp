@@ -6,6 +6,7 @@
 
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
+#include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -27,6 +28,7 @@ void LevelScript::Start() {
     SelDiff = MenuScript::SelDiff;
     GetEngine().GetLog().Write("SelDiff " + std::to_string(SelDiff));
     ShowDifficultyBadge();
+    ShowSoundState(*this, kSoundButton);
     LevelRangeNameObject = &RequiredText(*this, "GuiPanel/MenuPanel/Canvas/LevelRangeText");
     LevelRangeNameObject->text.clear();
     FindGridTexts();
@@ -132,6 +134,12 @@ void LevelScript::OnButtonExit() {
     RunStep = kExitStep;
 }
 
+// Whatever the input lock says: it changes no page.
+void LevelScript::OnButtonSound() {
+    ToggleSound(GetEngine());
+    ShowSoundState(*this, kSoundButton);
+}
+
 // Escape leaves whatever the input lock says.
 void LevelScript::OnGui() {
     if (GetEngine().GetInput().EscapeDown()) RunStep = kExitStep;
@@ -144,6 +152,7 @@ void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonRight", this, &LevelScript::OnButtonRight);
     table.Add("OnButtonRightFf", this, &LevelScript::OnButtonRightFf);
     table.Add("OnButtonExit", this, &LevelScript::OnButtonExit);
+    table.Add("OnButtonSound", this, &LevelScript::OnButtonSound);
 }
 
 }  // namespace game

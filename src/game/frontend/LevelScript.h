@@ -28,6 +28,7 @@ public:
     static constexpr int kDoneStep = 9999;
     static constexpr float kPageLock = 0.1f;
     static constexpr float kCellLock = 0.5f;
+    static constexpr const char* kSoundButton = "GuiPanel/MenuPanel/Canvas/PbSound";
 
     int SelDiff = 0;
     int SelPage = 0;
@@ -55,6 +56,8 @@ public:
     void OnButtonRight();
     void OnButtonRightFf();
     void OnButtonExit();
+    // The sound switch (SoundSetting.h).
+    void OnButtonSound();
 
     // A best time as minutes and seconds, each at least two digits ("03:07").
     static std::string FormatBestTime(float seconds);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "game/frontend/SoundSetting.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -26,6 +27,7 @@ std::string StartScript::DisplayLanguage(const std::string& systemLanguage) {
 void StartScript::Created() {
     GetObject().KeepAcrossScenes();
     Langauge = DisplayLanguage(GetEngine().SystemLanguage());
+    ApplyStoredSoundSetting(GetEngine());
 }
 
 void StartScript::Start() {

@@ -251,6 +251,7 @@ private:
     void ReturnToOrigin(int k);
     void ShiftHudDown(hf::Object& canvas);
     std::string ClockText();
+    bool PanelButtonFree();
     void ShowHint(int rem);
     int UnplacedPieceToHint() const;
     void RiseToRest(float dtime);

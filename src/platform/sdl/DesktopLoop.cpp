@@ -12,6 +12,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace hf {
@@ -89,6 +90,7 @@ bool SdlBackend::RunLoop(Engine& engine) {
         cpu.Add(ProcessCpuMs() - start);
     }
     cpu.Report();
+    audio_->ReportStartDelays();
     return true;
 }
 
