@@ -48,9 +48,9 @@ void MenuScript::OnButtonHelp() {
     KeyBusyTime = kButtonLock;
 }
 
-// Not while the help is open: a tap there closes the help and does nothing else.
+// Locked as the other buttons are, so that the tap that closes the help does nothing else.
 void MenuScript::OnButtonSound() {
-    if (MainPage != kMenuPage) return;
+    if (ButtonsLocked()) return;
     ToggleSound(GetEngine());
     ShowSoundState(*this, kSoundButton);
 }

@@ -36,6 +36,7 @@ public:
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     long FramesPresented() const { return framesPresented_; }
     RecordingAudio& Recorder() { return audio_; }
+    const RecordingAudio& Recorder() const { return audio_; }
 
 private:
     ScreenSize size_;

@@ -193,6 +193,35 @@ TEST_F(FrontendFlowTest, TwoLevelsWonFromLaunchAreKeptAcrossARestart) {
     ExpectFirstTwoCompletedAndThirdCurrent();
 }
 
+// Off in the menu, the switch silences the rest of the run and the next
+// launch; on again in level selection, its own tap is heard.
+TEST_F(FrontendFlowTest, TheSoundSwitchStaysOffAcrossARestart) {
+    const std::string sound = "MenuPanel/Canvas/PbSound";
+    Launch();
+    ASSERT_EQ(Run("wait 1.4\ntap @" + sound + "\npref Settings.SoundOff\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_TRUE(At(sound + "/Off").ActiveSelf());
+    EXPECT_FALSE(At(sound + "/On").ActiveSelf());
+    ASSERT_EQ(Run("tap @MenuPanel/Canvas/PbPlay0\ntap 540 1170\nwait 0.3\n"
+                  "tap @GuiPanel/CellPanel/Canvas/Cell0\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroup/done_home\nwait 0.5\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("log: Final"), Lines{"log: Final 10000  0 0"});
+
+    Launch();
+    ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("pref: "), Lines{"pref: Settings.SoundOff 1"});
+    EXPECT_TRUE(Output("sound: ").empty());
+    EXPECT_TRUE(Output("haptic: ").empty());
+    const std::string levelSound = "GuiPanel/MenuPanel/Canvas/PbSound";
+    EXPECT_TRUE(At(levelSound + "/Off").ActiveSelf());
+    ASSERT_EQ(Run("tap @" + levelSound + "\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("sound: "), Lines{"sound: button"});
+    EXPECT_TRUE(At(levelSound + "/On").ActiveSelf());
+    EXPECT_EQ(Engine().GetPrefs().GetInt("Settings.SoundOff"), 0);
+}
+
 // Set-up and the initialisation's banner; the menu's two reloads, interstitial
 // first; the show on leaving the menu; a banner reload as level selection
 // starts, a close as each level starts, a reload as each is won; the menu's
