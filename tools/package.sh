@@ -7,10 +7,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup/common.sh"
 hexfill_install "${HEXFILL_BUILD_PACKAGES[@]}" libcairo2-dev dpkg-dev file
 build="$HEXFILL_ROOT/build/package"
 cd "$HEXFILL_ROOT"  # dpkg-buildflags maps this folder out of the program's file names
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    cmake -S "$HEXFILL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXFILL_TESTS=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games >/dev/null
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$HEXFILL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXFILL_TESTS=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 # hexfill-icons exists only where hexfill-art is built: the package needs its icon.
 cmake --build "$build" -j "$JOBS" --target hexfill hexfill-man hexfill-icons
 rm -f "$build"/hexfill_*.deb
