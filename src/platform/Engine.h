@@ -14,6 +14,10 @@
 // While paused (a full-screen ad) or suspended (app in the background) a
 // frame runs no step, no GUI pass and no input, and engine time stands still.
 // The engine makes every sound of the SoundRegistry as it starts.
+//
+// The game's screen is the backend's drawable, except where that is wider than
+// kWidestAspect (width over height): then a centred area of that shape, the
+// game made for portrait; input and the draw list are moved into it.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +63,8 @@ public:
 
 class Engine {
 public:
+    static constexpr float kWidestAspect = 0.75f;
+
     Engine(PlatformBackend& backend, EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -116,11 +122,13 @@ private:
     void RunPostedTasks();
     void DispatchButtons();
     void PressButton(const UiButton& button);
+    const Object* HeldButton();
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
     void SwitchSceneIfRequested();
     void LayoutCanvases();
+    void TakeScreenArea();
 
     PlatformBackend& backend_;
     EngineConfig config_;
@@ -135,6 +143,7 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::vector<Overlay*> overlays_;
     ScreenSize screen_;
+    int screenOriginX_ = 0;
     std::string language_;
     float dt_ = 0;
     double time_ = 0;
