@@ -2,6 +2,7 @@
 
 #include "game/frontend/SceneObjects.h"
 #include "platform/Engine.h"
+#include "platform/Error.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -17,9 +18,12 @@ void ToggleSound(hf::Engine& engine) {
 }
 
 void ShowSoundState(const hf::Behaviour& controller, const std::string& path) {
-    const bool on = controller.GetEngine().GetAudio().Enabled();
-    RequiredObject(controller, path + "/On").SetActive(on);
-    RequiredObject(controller, path + "/Off").SetActive(!on);
+    hf::Engine& engine = controller.GetEngine();
+    hf::UiImage* image = RequiredObject(controller, path).GetImage();
+    if (!image)
+        HF_FATAL("scene \"" + engine.CurrentScene().Name() + "\": \"" + path + "\" has no image");
+    image->spritePath = engine.GetAudio().Enabled() ? kSoundOnSprite : kSoundOffSprite;
+    image->sprite = &engine.GetResources().LoadSprite(image->spritePath);
 }
 
 }  // namespace game

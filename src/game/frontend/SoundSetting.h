@@ -15,12 +15,15 @@ class Engine;
 namespace game {
 
 inline constexpr const char* kSoundOffKey = "Settings.SoundOff";
+// The switch's two faces.
+inline constexpr const char* kSoundOnSprite = "Ui/sound_on";
+inline constexpr const char* kSoundOffSprite = "Ui/sound_off";
 
 // Turns the engine's audio on or off as the store says: once, at boot.
 void ApplyStoredSoundSetting(hf::Engine& engine);
 // Turns sound and vibration off when on, on when off, and stores the choice.
 void ToggleSound(hf::Engine& engine);
-// Shows the state on the button at `path`: its child "On" while sound is on, "Off" otherwise.
+// Shows the state on the image of the button at `path`: one face while sound is on, the other off.
 void ShowSoundState(const hf::Behaviour& controller, const std::string& path);
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/GameBehaviours.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
@@ -200,8 +201,7 @@ TEST_F(FrontendFlowTest, TheSoundSwitchStaysOffAcrossARestart) {
     Launch();
     ASSERT_EQ(Run("wait 1.4\ntap @" + sound + "\npref Settings.SoundOff\n"),
               hf::ScriptRunner::kExitDone);
-    EXPECT_TRUE(At(sound + "/Off").ActiveSelf());
-    EXPECT_FALSE(At(sound + "/On").ActiveSelf());
+    EXPECT_EQ(At(sound).GetImage()->spritePath, kSoundOffSprite);
     ASSERT_EQ(Run("tap @MenuPanel/Canvas/PbPlay0\ntap 540 1170\nwait 0.3\n"
                   "tap @GuiPanel/CellPanel/Canvas/Cell0\nwait 2\n"),
               hf::ScriptRunner::kExitDone);
@@ -215,10 +215,10 @@ TEST_F(FrontendFlowTest, TheSoundSwitchStaysOffAcrossARestart) {
     EXPECT_TRUE(Output("sound: ").empty());
     EXPECT_TRUE(Output("haptic: ").empty());
     const std::string levelSound = "GuiPanel/MenuPanel/Canvas/PbSound";
-    EXPECT_TRUE(At(levelSound + "/Off").ActiveSelf());
+    EXPECT_EQ(At(levelSound).GetImage()->spritePath, kSoundOffSprite);
     ASSERT_EQ(Run("tap @" + levelSound + "\n"), hf::ScriptRunner::kExitDone);
     EXPECT_EQ(Output("sound: "), Lines{"sound: button"});
-    EXPECT_TRUE(At(levelSound + "/On").ActiveSelf());
+    EXPECT_EQ(At(levelSound).GetImage()->spritePath, kSoundOnSprite);
     EXPECT_EQ(Engine().GetPrefs().GetInt("Settings.SoundOff"), 0);
 }
 

@@ -2,8 +2,8 @@
 // the store, the setting read at boot, the help panel, and its place beside
 // the other buttons on every screen shape.
 #include "FrontendFixture.h"
-#include "game/frontend/SoundSetting.h"
 #include "platform/DrawListBuilder.h"
+#include "platform/Resources.h"
 
 namespace game {
 namespace {
@@ -22,8 +22,9 @@ protected:
         Frames(1, kDt);
     }
     void ExpectShowing(const std::string& path, bool on) {
-        EXPECT_EQ(Shown(path + "/On"), on) << path;
-        EXPECT_EQ(Shown(path + "/Off"), !on) << path;
+        const hf::UiImage& image = *At(path).GetImage();
+        EXPECT_EQ(image.spritePath, on ? kSoundOnSprite : kSoundOffSprite) << path;
+        EXPECT_EQ(image.sprite->Path(), image.spritePath) << path;
         EXPECT_EQ(engine_->GetAudio().Enabled(), on) << path;
     }
     // Every button of the scene, found through the whole tree.
