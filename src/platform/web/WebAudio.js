@@ -1,6 +1,6 @@
 // The page side of the browser's sound (emcc --js-library; declared in WebAudio.h).
 // Samples are copied out of the wasm heap when added; each becomes an
-// AudioBuffer once there is a context to make it in.
+// AudioBuffer, and its copy is let go, the first time it plays.
 var LibraryHexfillAudio = {
   $HFA: {
     context: null,
@@ -42,6 +42,7 @@ var LibraryHexfillAudio = {
         var b = HFA.context.createBuffer(1, Math.max(s.length, 1), HFA.rate);
         b.getChannelData(0).set(s);
         HFA.buffers[sound] = b;
+        HFA.samples[sound] = null;
       }
       return HFA.buffers[sound];
     },
@@ -74,7 +75,7 @@ var LibraryHexfillAudio = {
   hfAudioPlay__deps: ['$HFA'],
   hfAudioPlay: function(sound) {
     var c = HFA.context;
-    if (!c || c.state !== 'running' || !HFA.samples[sound]) return;
+    if (!c || c.state !== 'running' || !(sound >= 0 && sound < HFA.samples.length)) return;
     var source = c.createBufferSource();
     source.buffer = HFA.buffer(sound);
     source.connect(c.destination);
