@@ -45,6 +45,7 @@ protected:
     std::vector<std::string> lines_;
 };
 
+// Each sound begins in a buffer the device asks for; none while in the background.
 TEST_F(SdlAudioTest, TheDummyDeviceOpensAtTheFirstSoundAndBeginsIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudio audio;
@@ -56,8 +57,13 @@ TEST_F(SdlAudioTest, TheDummyDeviceOpensAtTheFirstSoundAndBeginsIt) {
     EXPECT_EQ(lines_, std::vector<std::string>{"sdl: audio through dummy, 48000 Hz, "
                                                "256-sample buffer"});
     EXPECT_TRUE(AwaitStarts(audio, 1));
+    audio.SetPaused(true);  // in the background
+    audio.Play(0);
+    audio.SetPaused(false);
     audio.Play(0);
     EXPECT_TRUE(AwaitStarts(audio, 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(audio.StartDelays().size(), 2u) << "the sound played in the background was dropped";
 }
 
 // Two sounds played together reach the device as their sum, sample by sample.
