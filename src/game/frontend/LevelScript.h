@@ -56,7 +56,7 @@ public:
     void OnButtonRightFf();
     void OnButtonExit();
 
-    // A best time as minutes and seconds, each at least two digits ("03:07").
+    // A best time as minutes and seconds, each at least two digits ("03:07"); at most 999:59.
     static std::string FormatBestTime(float seconds);
 
 private:

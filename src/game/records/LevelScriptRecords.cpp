@@ -1,6 +1,7 @@
 // Level selection's half of the records store: the whole difficulty it shows.
 #include "game/frontend/LevelScript.h"
 #include "game/records/RecordKeys.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 
 namespace game {
@@ -10,8 +11,7 @@ void LevelScript::ReadRecord() {
     const hf::Prefs& prefs = GetEngine().GetPrefs();
     RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(SelDiff));
     for (int n = 0; n < kRecordSlots; ++n) {
-        float time = prefs.GetFloat(records::RecordTimeKey(SelDiff, n));
-        RecordTime[n] = time > 0 ? time : 0;
+        RecordTime[n] = records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(SelDiff, n)));
     }
     if (RunMaxLevel < 0) RunMaxLevel = 0;
 }
