@@ -6,13 +6,13 @@
 
 namespace game {
 
+void LevelScript::ReadRecord() { ReadRecord(GetEngine().GetPrefs(), SelDiff); }
+
 // Every slot is read, though only the first kLevelsPerDifficulty ever hold values.
-void LevelScript::ReadRecord() {
-    const hf::Prefs& prefs = GetEngine().GetPrefs();
-    RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(SelDiff));
-    for (int n = 0; n < kRecordSlots; ++n) {
-        RecordTime[n] = records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(SelDiff, n)));
-    }
+void LevelScript::ReadRecord(const hf::Prefs& prefs, int diff) {
+    RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(diff));
+    for (int n = 0; n < kRecordSlots; ++n)
+        RecordTime[n] = records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(diff, n)));
     if (RunMaxLevel < 0) RunMaxLevel = 0;
 }
 
