@@ -38,7 +38,7 @@ Engine::Engine(PlatformBackend& backend, EngineConfig config)
     if (prefs_->HasFolder()) log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
     random_.Seed(config_.seed ? config_.seed : SeedFromClock());
     language_ = config_.language;
-    screen_ = backend_.GetScreenSize();
+    TakeScreenArea();
     SetGuiPasses(config_.guiPasses);
 }
 
@@ -55,8 +55,8 @@ void Engine::Boot() {
 void Engine::Frame(float dt) {
     if (backend_.Suspended()) return;  // in the background: clocks stand still
     RunPostedTasks();
+    TakeScreenArea();
     backend_.PollEvents(input_);
-    screen_ = backend_.GetScreenSize();
     input_.Sample();
     bool pausedBefore = Paused();
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
@@ -146,9 +146,19 @@ void Engine::RunGuiPasses() {
 }
 
 void Engine::Render() {
-    drawBuilder_.Build(*scene_, screen_, drawList_);
+    drawBuilder_.Build(*scene_, screen_, drawList_, HeldButton());
+    drawList_.originX = screenOriginX_;
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
     backend_.Present(drawList_);
+}
+
+void Engine::TakeScreenArea() {
+    ScreenSize drawable = backend_.GetScreenSize();
+    screen_ = drawable;
+    if (drawable.height > 0 && drawable.width > drawable.height * kWidestAspect)
+        screen_.width = static_cast<int>(std::lround(drawable.height * kWidestAspect));
+    screenOriginX_ = (drawable.width - screen_.width) / 2;
+    input_.SetOrigin({static_cast<float>(screenOriginX_), 0});
 }
 
 // Screen-space canvases: centred on the screen, scaled from reference pixels.
@@ -180,6 +190,16 @@ void Engine::DispatchButtons() {
         if (button.boundHandler && !button.boundObject->IsDestroyed())
             (*button.boundHandler)(button.argument);
     }
+}
+
+// The button a press began on, while that finger is still down over it.
+const Object* Engine::HeldButton() {
+    if (!pressedButton_ || pressedButton_->IsDestroyed() || input_.TouchCount() == 0)
+        return nullptr;
+    const Touch& touch = input_.GetTouch(0);
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return nullptr;
+    return drawBuilder_.ButtonAt(*scene_, touch.position) == pressedButton_ ? pressedButton_
+                                                                            : nullptr;
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {

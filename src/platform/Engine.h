@@ -12,6 +12,10 @@
 // behaviours at once; Start() comes before their first Update(), next frame.
 // While paused (a full-screen ad) or suspended (app in the background) a
 // frame runs no step, no GUI pass and no input, and engine time stands still.
+//
+// The game's screen is the backend's drawable, except where that is wider than
+// kWidestAspect (width over height): then a centred area of that shape, the
+// game made for portrait; input and the draw list are moved into it.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +60,8 @@ public:
 
 class Engine {
 public:
+    static constexpr float kWidestAspect = 0.75f;
+
     Engine(PlatformBackend& backend, EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -111,11 +117,13 @@ public:
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    const Object* HeldButton();
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
     void SwitchSceneIfRequested();
     void LayoutCanvases();
+    void TakeScreenArea();
 
     PlatformBackend& backend_;
     EngineConfig config_;
@@ -129,6 +137,7 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::vector<Overlay*> overlays_;
     ScreenSize screen_;
+    int screenOriginX_ = 0;
     std::string language_;
     float dt_ = 0;
     double time_ = 0;

@@ -194,13 +194,13 @@ TEST_F(ScriptRunnerTest, UnreadableScriptFileExitsTwo) {
 
 TEST_F(ScriptRunnerTest, SetupCommandsConfigureTheGame) {
     std::filesystem::path data = root_ / "chosen";
-    ASSERT_EQ(Run("RunnerPoints", "screen 800 600\nlanguage Japanese\nseed 42\ngui 3\ndata " +
+    ASSERT_EQ(Run("RunnerPoints", "screen 600 800\nlanguage Japanese\nseed 42\ngui 3\ndata " +
                                       data.string() + "\nframe\n"),
               0)
         << err_.str();
     Engine& engine = *runner_->GetEngine();
-    EXPECT_EQ(engine.ScreenWidth(), 800);
-    EXPECT_EQ(engine.ScreenHeight(), 600);
+    EXPECT_EQ(engine.ScreenWidth(), 600);
+    EXPECT_EQ(engine.ScreenHeight(), 800);
     EXPECT_EQ(engine.SystemLanguage(), "Japanese");
     EXPECT_EQ(engine.Config().guiPasses, 3);
     EXPECT_EQ(engine.GetPrefs().StorePath().parent_path(), data);

@@ -65,6 +65,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    SetViewport(list);
     height_ = static_cast<float>(list.height);
     nominalScale_ =
         std::max(list.width / kReferenceWidth, list.height / kReferenceHeight) / kArtDensity;
@@ -90,6 +91,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     sprites_.EndFrame();
     texts_.EndFrame();
+}
+
+// The list's area where it lies in the window; an image of the list's own size
+// (a screenshot) holds just the area. A clear still fills the whole output.
+void SdlRenderer::SetViewport(const DrawList& list) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    bool placed =
+        outputWidth >= list.originX + list.width && outputHeight >= list.originY + list.height;
+    int x = placed ? list.originX : 0, y = placed ? list.originY : 0;
+    const SDL_Rect area{x, outputHeight - y - list.height, list.width, list.height};
+    SDL_RenderSetViewport(renderer_, &area);
 }
 
 void SdlRenderer::Clear(const DrawItem& item) {

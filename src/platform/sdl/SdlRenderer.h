@@ -23,6 +23,7 @@ public:
     void Draw(const DrawList& list);
 
 private:
+    void SetViewport(const DrawList& list);
     void Clear(const DrawItem& item);
     void DrawQuad(const DrawItem& item);
     void DrawSprite(const DrawItem& item);
