@@ -67,6 +67,36 @@ struct Candidate {
     float distance;
 };
 
+// Every box the ray hits within maxDistance; returns the least distance among them.
+float CollectHits(const std::vector<Object*>& objects, const Ray& unit, float maxDistance,
+                  unsigned layerMask, std::vector<Candidate>& hits) {
+    hits.clear();
+    float nearest = maxDistance;
+    for (Object* o : objects) {
+        float distance = 0;
+        if (!CanBeHit(*o, layerMask) || IsCollapsed(*o)) continue;
+        if (!HitBox(*o, unit, maxDistance, distance)) continue;
+        hits.push_back({o, distance});
+        nearest = std::min(nearest, distance);
+    }
+    return nearest;
+}
+
+// Of the hits at the nearest depth, the first of those centred nearest the ray.
+const Candidate* NearestCentred(const std::vector<Candidate>& hits, float nearest,
+                                const Ray& unit) {
+    const Candidate* best = nullptr;
+    float bestOff = 0;
+    for (const Candidate& c : hits) {
+        if (c.distance > nearest + kSameDepth) continue;
+        float off = CentreOffRay(*c.object, unit);
+        if (best && off >= bestOff) continue;
+        best = &c;
+        bestOff = off;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, RaycastHit& hit,
@@ -77,24 +107,8 @@ bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, RaycastHit& 
     thread_local std::vector<Object*> objects;
     thread_local std::vector<Candidate> hits;
     scene.CollectActive(objects);
-    hits.clear();
-    float nearest = maxDistance;
-    for (Object* o : objects) {
-        float distance = 0;
-        if (!CanBeHit(*o, layerMask) || IsCollapsed(*o)) continue;
-        if (!HitBox(*o, unit, maxDistance, distance)) continue;
-        hits.push_back({o, distance});
-        nearest = std::min(nearest, distance);
-    }
-    const Candidate* best = nullptr;
-    float bestOff = 0;
-    for (const Candidate& c : hits) {
-        if (c.distance > nearest + kSameDepth) continue;
-        float off = CentreOffRay(*c.object, unit);
-        if (best && off >= bestOff) continue;
-        best = &c;
-        bestOff = off;
-    }
+    const float nearest = CollectHits(objects, unit, maxDistance, layerMask, hits);
+    const Candidate* best = NearestCentred(hits, nearest, unit);
     if (!best) return false;
     hit = RaycastHit{best->object, best->distance, unit.origin + unit.direction * best->distance};
     return true;
