@@ -8,6 +8,7 @@
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -15,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr const char* kCellPath = "GuiPanel/CellPanel/Canvas/Cell";
-// Beyond any play; keeps the split into minutes and seconds defined for any stored value.
-constexpr float kLongestBestTime = 1e9f;
 
 std::string CellPath(int i, const char* part) { return kCellPath + std::to_string(i) + "/" + part; }
 
@@ -93,7 +92,7 @@ void LevelScript::FillCell(int i, int level, int unlocked) {
 }
 
 std::string LevelScript::FormatBestTime(float seconds) {
-    if (!(seconds < kLongestBestTime)) seconds = kLongestBestTime;
+    if (!(seconds < records::kLongestShownTime)) seconds = records::kLongestShownTime;
     int minutes = static_cast<int>(seconds / 60);
     int rest = static_cast<int>(std::fmod(seconds, 60.0f));
     char text[32];

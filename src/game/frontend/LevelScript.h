@@ -9,6 +9,7 @@
 
 namespace hf {
 class Object;
+class Prefs;
 struct UiText;
 }  // namespace hf
 
@@ -49,6 +50,9 @@ public:
 
     // Reads the unlocked level and the best times of difficulty SelDiff.
     void ReadRecord();
+    // The same for difficulty `diff`, into the navigation state, as a play
+    // opened without this scene needs them.
+    static void ReadRecord(const hf::Prefs& prefs, int diff);
 
     void OnButtonCell(int rei);
     void OnButtonLeft();
@@ -59,7 +63,7 @@ public:
     // The sound switch (SoundSetting.h).
     void OnButtonSound();
 
-    // A best time as minutes and seconds, each at least two digits ("03:07").
+    // A best time as minutes and seconds, each at least two digits ("03:07"); at most 999:59.
     static std::string FormatBestTime(float seconds);
 
 private:

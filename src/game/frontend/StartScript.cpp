@@ -48,6 +48,10 @@ void StartScript::StepBootCountdown() {
     if (StartTime <= 0) GetEngine().LoadScene("Menu");
 }
 
+void StartScript::GiveUpBootSwitch() {
+    if (StartTime > 0) StartTime = 0;
+}
+
 void StartScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("RequestAndLoadRewardedAd", this, &StartScript::RequestAndLoadRewardedAd);
     table.Add("ShowRewardedAd", this, &StartScript::ShowRewardedAd);

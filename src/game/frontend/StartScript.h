@@ -70,6 +70,10 @@ public:
     void Update() override;
     void RegisterHandlers(hf::HandlerTable& table) override;
 
+    // A scene opened before the boot delay has run out takes the place of the
+    // boot's switch to "Menu", which then never comes.
+    void GiveUpBootSwitch();
+
     // "Chinese" for either Chinese, otherwise the system language's own name.
     static std::string DisplayLanguage(const std::string& systemLanguage);
 

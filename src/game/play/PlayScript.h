@@ -85,7 +85,8 @@ public:
     void CopyDataToBuffer(int rey, const std::string& str);
     int GetBufferMastCubes();
 
-    // Records (PlayRecords.cpp).
+    // Records (PlayRecords.cpp). A stored best time that is not a finite
+    // positive number reads as none; the play counts stop at the largest int.
     void ReadRecord(int red, int rel);
     void WriteRecord(int red, int rel, float val);
 
@@ -132,7 +133,7 @@ public:
     // HUD and clock (PlayHud.cpp).
     void InitMenuPanel();
     void ShowValueOneTime();
-    // A time in seconds as "MM:SS", hours folded into the minutes.
+    // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
     static std::string FormatClock(float seconds);
 
     // Completion panel (PlayFinalPanel.cpp).

@@ -16,7 +16,9 @@
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
 #include "platform/Object.h"
+#include "platform/Prefs.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace game {
 namespace {
@@ -220,6 +222,32 @@ TEST_F(FrontendFlowTest, TheSoundSwitchStaysOffAcrossARestart) {
     EXPECT_EQ(Output("sound: "), Lines{"sound: button"});
     EXPECT_EQ(At(levelSound).GetImage()->spritePath, kSoundOnSprite);
     EXPECT_EQ(Engine().GetPrefs().GetInt("Settings.SoundOff"), 0);
+}
+
+// The boot's switch to "Menu" never comes: the level's switch took its place.
+TEST_F(FrontendFlowTest, ALevelOnTheFirstLineOfAScriptIsPlayedThrough) {
+    Launch();
+    ASSERT_EQ(Run("level 1 0\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "MainGame");
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Engine().CurrentScene().Name(), "MainGame");
+    EXPECT_EQ(Output("scene: "), (Lines{"scene: Boot", "scene: MainGame"}));
+    EXPECT_EQ(Output("log: Final"), (Lines{"log: Final 10000  1 0"}));
+    EXPECT_EQ(Engine().GetPrefs().GetInt("RunMaxLevel_1"), 1);
+}
+
+// Level selection of difficulty 0 leaves its unlocked level in memory; the
+// level command reads difficulty 1's own, so the win unlocks the next level.
+TEST_F(FrontendFlowTest, ALevelCommandReadsTheRecordsOfItsDifficulty) {
+    hf::Prefs(data_, hf::PosixFiles()).SetInt("RunMaxLevel_0", 5);
+    Launch();
+    ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(LevelScript::RunMaxLevel, 5);
+    ASSERT_EQ(Run("level 1 0\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("log: Final"), (Lines{"log: Final 10000  1 0"}));
+    EXPECT_EQ(Engine().GetPrefs().GetInt("RunMaxLevel_1"), 1);
+    EXPECT_EQ(Engine().GetPrefs().GetInt("RunMaxLevel_0"), 5);
 }
 
 // Set-up and the initialisation's banner; the menu's two reloads, interstitial

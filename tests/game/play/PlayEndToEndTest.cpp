@@ -151,9 +151,12 @@ TEST_F(PlayRunner, TheLevelCommandTakesOnlyLevelsThatExist) {
     }
     EXPECT_EQ(MenuScript::SelDiff, 0);
     EXPECT_EQ(MenuScript::SelLevel, 0);
+    LevelScript::RecordTime[3] = 77;  // left by the selection of the other difficulty
     Run("level 1 139\nframe 2\n");
     EXPECT_EQ(Play().SelDiff, 1);
     EXPECT_EQ(Play().SelLevel, 139);
+    EXPECT_EQ(MenuScript::SelPage, 6) << "the page level selection shows it on";
+    EXPECT_EQ(LevelScript::RecordTime[3], 0) << "difficulty 1's records are read";
 }
 
 // The two equal bars of the fixture board change places.
