@@ -17,6 +17,7 @@
 
 namespace hf {
 
+class AudioOut;
 class DrawList;
 class Engine;
 class FileSystem;
@@ -77,6 +78,11 @@ public:
     // The player's language as an engine language name ("English",
     // "ChineseSimplified", ...: LanguageFromLocale in Language.h).
     virtual std::string SystemLanguage() const = 0;
+
+    // Sound and vibration (AudioOut.h): the output the engine's Audio plays
+    // through. Every backend has one; where the platform cannot sound, it
+    // drops what it is given.
+    virtual AudioOut& AudioOutput() = 0;
 
     // Faults.
     //

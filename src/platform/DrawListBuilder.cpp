@@ -76,7 +76,9 @@ void DrawListBuilder::Collect(const Scene& scene) {
     SortStably(canvases_, [](const Object* o) { return o->GetCanvas()->sortOrder; });
 }
 
-void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& list) {
+void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& list,
+                            const Object* held) {
+    held_ = held;
     list.Clear();
     list.width = screen.width;
     list.height = screen.height;
@@ -139,7 +141,11 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
         if (const UiImage* image = o.GetImage()) {
             const Vec2 corners[4] = {
                 {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-            AddQuad(list, image->sprite, image->color, corners);
+            Color color = image->color;
+            if (&o == held_)
+                color = {color.r * kPressedTint, color.g * kPressedTint, color.b * kPressedTint,
+                         color.a};
+            AddQuad(list, image->sprite, color, corners);
         }
         if (const UiText* text = o.GetText()) {
             float x = text->align == TextAlign::Left    ? r.x

@@ -30,6 +30,7 @@ static EngineConfig WithBackendDefaults(EngineConfig config, const PlatformBacke
 Engine::Engine(PlatformBackend& backend, EngineConfig config)
     : backend_(backend),
       config_(WithBackendDefaults(std::move(config), backend)),
+      audio_(backend, log_),
       resources_(backend.Files(), config_.assetDir),
       posted_(std::make_unique<PostedTasks>()) {
     Log::SetCurrent(&log_);
@@ -39,8 +40,9 @@ Engine::Engine(PlatformBackend& backend, EngineConfig config)
     if (prefs_->HasFolder()) log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
     random_.Seed(config_.seed ? config_.seed : SeedFromClock());
     language_ = config_.language;
-    screen_ = backend_.GetScreenSize();
+    TakeScreenArea();
     SetGuiPasses(config_.guiPasses);
+    for (const auto& [name, make] : SoundRegistry::Global().Makers()) audio_.Add(name, make());
 }
 
 Engine::~Engine() {
@@ -59,8 +61,8 @@ void Engine::Frame(float dt) {
         return;
     }
     RunPostedTasks();
+    TakeScreenArea();
     backend_.PollEvents(input_);
-    screen_ = backend_.GetScreenSize();
     input_.Sample();
     bool pausedBefore = Paused();
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
@@ -153,13 +155,23 @@ void Engine::RunGuiPasses() {
 }
 
 void Engine::Render() {
-    drawBuilder_.Build(*scene_, screen_, drawList_);
+    drawBuilder_.Build(*scene_, screen_, drawList_, HeldButton());
+    drawList_.originX = screenOriginX_;
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
     presented_ = presentNext_ || backend_.RedrawRequested() || !drawList_.SameDrawing(shown_);
     if (!presented_) return;
     backend_.Present(drawList_);
     shown_.CopyFrom(drawList_);
     presentNext_ = false;
+}
+
+void Engine::TakeScreenArea() {
+    ScreenSize drawable = backend_.GetScreenSize();
+    screen_ = drawable;
+    if (drawable.height > 0 && drawable.width > drawable.height * kWidestAspect)
+        screen_.width = static_cast<int>(std::lround(drawable.height * kWidestAspect));
+    screenOriginX_ = (drawable.width - screen_.width) / 2;
+    input_.SetOrigin({static_cast<float>(screenOriginX_), 0});
 }
 
 // Screen-space canvases: centred on the screen, scaled from reference pixels.
@@ -187,10 +199,24 @@ void Engine::DispatchButtons() {
         pressedButton_ = nullptr;
         if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
         if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
-        const UiButton& button = *pressed->GetButton();
-        if (button.boundHandler && !button.boundObject->IsDestroyed())
-            (*button.boundHandler)(button.argument);
+        PressButton(*pressed->GetButton());
     }
+}
+
+void Engine::PressButton(const UiButton& button) {
+    if (!button.boundHandler || button.boundObject->IsDestroyed()) return;
+    (*button.boundHandler)(button.argument);
+    if (audio_.Has(kButtonSound)) audio_.Play(kButtonSound);
+}
+
+// The button a press began on, while that finger is still down over it.
+const Object* Engine::HeldButton() {
+    if (!pressedButton_ || pressedButton_->IsDestroyed() || input_.TouchCount() == 0)
+        return nullptr;
+    const Touch& touch = input_.GetTouch(0);
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return nullptr;
+    return drawBuilder_.ButtonAt(*scene_, touch.position) == pressedButton_ ? pressedButton_
+                                                                            : nullptr;
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {

@@ -3,7 +3,8 @@
 // desktop's while loop, the browser's main-loop callback, the headless runner).
 //
 // Frame(dt), which never blocks, in this order:
-//   1. sample input (events from the backend), then UI buttons
+//   1. sample input (events from the backend), then UI buttons (a released
+//      button's handler, then its sound: Audio.h)
 //   2. Start() of behaviours not yet started, then Update() of every active behaviour
 //   3. the GUI pass, guiPasses times
 //   4. build the draw list, and present it unless it draws the same as the
@@ -13,6 +14,11 @@
 // behaviours at once; Start() comes before their first Update(), next frame.
 // While paused (a full-screen ad) or suspended (app in the background) a
 // frame runs no step, no GUI pass and no input, and engine time stands still.
+// The engine makes every sound of the SoundRegistry as it starts.
+//
+// The game's screen is the backend's drawable, except where that is wider than
+// kWidestAspect (width over height): then a centred area of that shape, the
+// game made for portrait; input and the draw list are moved into it.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/DrawList.h"
 #include "platform/DrawListBuilder.h"
@@ -59,6 +66,8 @@ public:
 
 class Engine {
 public:
+    static constexpr float kWidestAspect = 0.75f;
+
     Engine(PlatformBackend& backend, EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -83,6 +92,7 @@ public:
     Log& GetLog() { return log_; }
     Prefs& GetPrefs() { return *prefs_; }
     Resources& GetResources() { return resources_; }
+    Audio& GetAudio() { return audio_; }
     // The backend's file system, through which every file is read and written.
     FileSystem& Files() { return backend_.Files(); }
     // With dataDir and assetDir resolved.
@@ -125,15 +135,19 @@ public:
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    void PressButton(const UiButton& button);
+    const Object* HeldButton();
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
     void SwitchSceneIfRequested();
     void LayoutCanvases();
+    void TakeScreenArea();
 
     PlatformBackend& backend_;
     EngineConfig config_;
     Log log_;
+    Audio audio_;
     Resources resources_;
     std::unique_ptr<Prefs> prefs_;
     Input input_;
@@ -143,6 +157,7 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::vector<Overlay*> overlays_;
     ScreenSize screen_;
+    int screenOriginX_ = 0;
     std::string language_;
     float dt_ = 0;
     double time_ = 0;

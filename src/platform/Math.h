@@ -2,6 +2,7 @@
 // World space: x right, y up, z away from a camera with no rotation.
 #pragma once
 
+#include <climits>
 #include <cmath>
 
 namespace hf {
@@ -30,6 +31,15 @@ inline Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxDistance) {
     float len = d.Length();
     if (len <= maxDistance || len == 0.0f) return to;
     return from + d * (maxDistance / len);
+}
+
+// Truncates toward zero as a cast does, for any float: beyond int's range it
+// gives the nearer end, and NaN gives INT_MIN, so the result is always defined.
+inline int TruncateToInt(float v) {
+    constexpr float kBeyondIntMax = 2147483648.0f;  // 2^31, exact as a float
+    if (!(v >= -kBeyondIntMax)) return INT_MIN;
+    if (v >= kBeyondIntMax) return INT_MAX;
+    return static_cast<int>(v);
 }
 
 // Unit quaternion; Euler angles are in degrees, applied z, then x, then y.

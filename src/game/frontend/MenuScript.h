@@ -24,6 +24,7 @@ public:
     static constexpr int kHelpPage = 80;
     static constexpr float kButtonLock = 1.5f;
     static constexpr float kHelpCloseLock = 0.5f;
+    static constexpr const char* kSoundButton = "MenuPanel/Canvas/PbSound";
 
     float KeyBusyTime = 0;
     int MainPage = kMenuPage;
@@ -38,6 +39,8 @@ public:
 
     void OnButtonPlay(int rei);
     void OnButtonHelp();
+    // The sound switch (SoundSetting.h).
+    void OnButtonSound();
 
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }

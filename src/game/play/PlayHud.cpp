@@ -6,6 +6,7 @@
 
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -17,7 +18,7 @@ constexpr float kShiftReferenceHeight = -2436;  // a screen this high moves the 
 constexpr float kShiftPixels = 134;
 constexpr float kClockCap = 6000;  // seconds: the clock keeps its last value below this
 constexpr float kRecordShownFrom = 1;
-constexpr double kLongestClockMs = 1e15;  // beyond any play; keeps the split defined
+constexpr double kLongestShownMs = records::kLongestShownTime * 1000.0;
 
 std::string CanvasPath(const char* child) { return std::string(kCanvas) + "/" + child; }
 
@@ -99,7 +100,7 @@ void PlayScript::ShowValueOneTime() {
 std::string PlayScript::FormatClock(float seconds) {
     double ms = std::round(static_cast<double>(seconds) * 1000.0);
     if (!(ms >= 0)) ms = 0;
-    if (ms > kLongestClockMs) ms = kLongestClockMs;
+    if (ms > kLongestShownMs) ms = kLongestShownMs;
     const long long total = static_cast<long long>(ms);
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60000, total / 1000 % 60);

@@ -87,7 +87,8 @@ public:
     void CopyDataToBuffer(int rey, const std::string& str);
     int GetBufferMastCubes();
 
-    // Records (PlayRecords.cpp).
+    // Records (PlayRecords.cpp). A stored best time that is not a finite
+    // positive number reads as none; the play counts stop at the largest int.
     void ReadRecord(int red, int rel);
     void WriteRecord(int red, int rel, float val);
 
@@ -134,7 +135,7 @@ public:
     // HUD and clock (PlayHud.cpp).
     void InitMenuPanel();
     void ShowValueOneTime();
-    // A time in seconds as "MM:SS", hours folded into the minutes.
+    // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
     static std::string FormatClock(float seconds);
 
     // Completion panel (PlayFinalPanel.cpp).
@@ -253,6 +254,7 @@ private:
     void ReturnToOrigin(int k);
     void ShiftHudDown(hf::Object& canvas);
     std::string ClockText();
+    bool PanelButtonFree();
     void ShowHint(int rem);
     int UnplacedPieceToHint() const;
     void RiseToRest(float dtime);

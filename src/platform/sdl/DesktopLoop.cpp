@@ -22,6 +22,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace hf {
@@ -142,6 +143,7 @@ bool SdlBackend::RunLoop(Engine& engine) {
         if (skipped > 0) due = clock.Last();
     }
     cpu.Report();
+    audio_->ReportStartDelays();
     return true;
 }
 

@@ -5,7 +5,8 @@
 // window being minimised or hidden is the app going to the background
 // (Suspended); closing it is CloseRequested. F12 saves a screenshot of the
 // window into the data folder's "screenshots". Files, folders and language are
-// a POSIX desktop's (platform/posix/).
+// a POSIX desktop's (platform/posix/); sound is SDL's audio (SdlAudio.h),
+// paused while the app is in the background.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,7 @@ union SDL_Event;
 
 namespace hf {
 
+class SdlAudio;
 class SdlInput;
 class SdlRenderer;
 struct WindowMetrics;
@@ -48,6 +50,7 @@ public:
     std::filesystem::path DefaultDataDir() const override;
     std::filesystem::path DefaultAssetDir() const override;
     std::string SystemLanguage() const override;
+    AudioOut& AudioOutput() override;
     // A message box over the window, as well as the log line.
     void ReportFatal(const std::string& message) override;
 
@@ -79,6 +82,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRenderer> drawer_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<SdlAudio> audio_;
     bool minimised_ = false, hidden_ = false, closeRequested_ = false;
     bool vsync_ = false;
     bool presented_ = false;

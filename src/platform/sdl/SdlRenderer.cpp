@@ -77,13 +77,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool oneFrame)
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    bool whole = SetViewport(list);
     width_ = list.width;
     height_ = list.height;
     nominalScale_ =
         std::max(list.width / kReferenceWidth, list.height / kReferenceHeight) / kArtDensity;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     size_t first = 0;
-    if (layer_)
+    if (layer_ && whole)  // the layer holds the area; a border is cleared by the list's Clear
         first = layer_->Cover(list, [&](size_t begin, size_t end) { DrawItems(list, begin, end); });
     DrawItems(list, first, list.Count());
     sprites_.EndFrame();
@@ -112,6 +113,19 @@ void SdlRenderer::DrawItems(const DrawList& list, size_t begin, size_t end) {
                 break;
         }
     }
+}
+
+// The list's area where it lies in the window; an image of the list's own size
+// (a screenshot) holds just the area. A clear still fills the whole output.
+bool SdlRenderer::SetViewport(const DrawList& list) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    bool placed =
+        outputWidth >= list.originX + list.width && outputHeight >= list.originY + list.height;
+    int x = placed ? list.originX : 0, y = placed ? list.originY : 0;
+    const SDL_Rect area{x, outputHeight - y - list.height, list.width, list.height};
+    SDL_RenderSetViewport(renderer_, &area);
+    return outputWidth == list.width && outputHeight == list.height;
 }
 
 void SdlRenderer::Clear(const DrawItem& item) {

@@ -35,6 +35,8 @@ public:
 
 private:
     void DrawItems(const DrawList& list, size_t begin, size_t end);
+    // True when the list's area is the whole output (no border around it).
+    bool SetViewport(const DrawList& list);
     void Clear(const DrawItem& item);
     void DrawQuad(const DrawItem& item);
     void DrawSprite(const DrawItem& item);
