@@ -8,6 +8,7 @@
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
+#include "game/sound/GameSounds.h"
 #include "platform/Behaviour.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterGameBehaviours() {
     registry.Register<DrawLineProc>("DrawLineProc");
     registry.Register<LockShake>("LockShake");
     registry.Register<PlayScript>("PlayScript");
+    sounds::RegisterGameSounds();
 }
 
 }  // namespace game

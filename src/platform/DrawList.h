@@ -3,7 +3,10 @@
 //
 // Coordinates are screen pixels over `width` x `height`, the origin at the
 // bottom-left corner, x to the right and y up; a renderer whose origin is the
-// top left draws at height - y.
+// top left draws at height - y. The list's area lies `originX` pixels from
+// the left and `originY` from the bottom of the backend's drawable (a window
+// wider than the game's shape shows it centred); the Clear fills the whole
+// drawable, so the border around the area takes the background colour.
 //
 // Items are drawn in list order, each over those before it:
 //   1. one Clear, opaque, in the background of the camera of least depth
@@ -32,6 +35,7 @@
 // their alpha; a sprite's colour multiplies its image.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,14 +70,26 @@ struct DrawItem {
     Rect rect;
 };
 
+// True when both items draw the same: the fields their kind reads are equal
+// (an item's other fields are left over from earlier frames).
+bool SameDrawing(const DrawItem& a, const DrawItem& b);
+
 // Items are reused from frame to frame so that drawing allocates nothing in
 // steady state: read the first Count() of them.
 class DrawList {
 public:
     int width = 0, height = 0;
+    int originX = 0, originY = 0;
 
     void Clear() { count_ = 0; }
     DrawItem& Add(DrawItem::Kind kind);
+    // Makes this list the first `count` items of `other` (at most all of
+    // them) on its area, reusing this list's items.
+    void CopyFrom(const DrawList& other, size_t count = SIZE_MAX);
+    // How many leading items draw the same in both lists (0 when their areas differ).
+    size_t SamePrefix(const DrawList& other) const;
+    // Same size and every item drawing the same: a frame that shows nothing new.
+    bool SameDrawing(const DrawList& other) const;
     size_t Count() const { return count_; }
     const DrawItem& operator[](size_t i) const { return items_[i]; }
     const DrawItem* begin() const { return items_.data(); }

@@ -36,6 +36,15 @@ bool Sees(const Camera& camera, int layer) {
     return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer));
 }
 
+// Cameras and canvases are few: an insertion sort keeps ties in scene order
+// and, unlike std::stable_sort, never allocates.
+template <class Key>
+void SortStably(std::vector<const Object*>& objects, Key key) {
+    for (size_t i = 1; i < objects.size(); ++i)
+        for (size_t j = i; j > 0 && key(objects[j]) < key(objects[j - 1]); --j)
+            std::swap(objects[j], objects[j - 1]);
+}
+
 }  // namespace
 
 Rect DrawListBuilder::ScreenRectOf(const Object& element) {
@@ -63,12 +72,8 @@ void DrawListBuilder::Collect(const Scene& scene) {
     cameras_.clear();
     canvases_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) Visit(*scene.Root(i), Affine{}, false);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Object* a, const Object* b) {
-        return a->GetCamera()->depth < b->GetCamera()->depth;
-    });
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Object* a, const Object* b) {
-        return a->GetCanvas()->sortOrder < b->GetCanvas()->sortOrder;
-    });
+    SortStably(cameras_, [](const Object* o) { return o->GetCamera()->depth; });
+    SortStably(canvases_, [](const Object* o) { return o->GetCanvas()->sortOrder; });
 }
 
 void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& list,

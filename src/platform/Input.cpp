@@ -17,7 +17,8 @@ bool IsLift(TouchPhase phase) {
 bool Input::Push(const InputEvent& e) {
     if (queued_ == kMaxQueuedEvents) CompactQueue();
     if (queued_ < kMaxQueuedEvents) {
-        queue_[queued_++] = e;
+        InputEvent& queued = queue_[queued_++] = e;
+        queued.position = {e.position.x - origin_.x, e.position.y - origin_.y};
         return true;
     }
     ++dropped_[static_cast<size_t>(e.kind)];

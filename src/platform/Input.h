@@ -37,6 +37,9 @@ public:
     static constexpr int kMaxTouches = 10;
     static constexpr size_t kMaxQueuedEvents = 4096;
 
+    // Events arrive in the backend's drawable pixels; the game's screen starts
+    // `origin` pixels into it (a centred area), so positions are moved by it.
+    void SetOrigin(Vec2 origin) { origin_ = origin; }
     // Queues an event for the next frame. A full queue is first compacted
     // (moves superseded by a later one, a finger's lift and press again, and
     // repeated escapes go); an event that still finds no room is dropped,
@@ -95,6 +98,7 @@ private:
     int touchCount_ = 0;
     bool multiTouch_ = true;
     Vec2 pointer_;
+    Vec2 origin_;
     bool escapeDown_ = false, primaryDown_ = false, primaryUp_ = false;
 };
 

@@ -56,7 +56,7 @@ SceneDesc ShippedScene(const std::string& name) {
 // The longest text the game writes into a label, by the label's name.
 const std::map<std::string, std::string> kLongestWritten = {{"LevelText", "H:140"},
                                                             {"TimeText", "99:59"},
-                                                            {"BestText", "99:59"},
+                                                            {"BestText", "999:59"},
                                                             {"Text", "3"},
                                                             {"NameText", "140"},
                                                             {"ValueText", "999:59"},

@@ -3,6 +3,7 @@
 // staged into the test's asset folder over placeholder images.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,6 +57,12 @@ protected:
         EngineFixture::SetUp();
         RegisterGameBehaviours();
         ResetNavigationState();
+    }
+
+    // Every sound the game played, by name, oldest first.
+    const std::vector<std::string>& Heard() const { return backend_.Recorder().Played(); }
+    int TimesHeard(const std::string& sound) const {
+        return static_cast<int>(std::count(Heard().begin(), Heard().end(), sound));
     }
 
     hf::Object& At(const std::string& path) {

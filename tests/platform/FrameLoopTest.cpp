@@ -291,6 +291,25 @@ TEST_F(ButtonTest, AButtonIsDrawnDarkerOnlyWhileThePressThatBeganOnItIsHeldOverI
         if (item.kind == DrawItem::Kind::Quad) EXPECT_FLOAT_EQ(item.color.a, 0.5f);
 }
 
+// Made for portrait: a landscape window shows the game in a centred area of
+// the widest shape, and a touch there lands where the game drew.
+TEST_F(ButtonTest, AWindowWiderThanTheGameShowsItCentredAndTakesTouchesThere) {
+    backend_.SetScreenSize({2000, 1000});
+    Frames(1);
+    EXPECT_EQ(engine_->ScreenWidth(), 750);
+    EXPECT_EQ(engine_->ScreenHeight(), 1000);
+    EXPECT_EQ(engine_->LastDrawList().width, 750);
+    EXPECT_EQ(engine_->LastDrawList().originX, 625);
+    Vec3 low = engine_->CurrentScene().Find("Canvas/low")->WorldPosition();
+    Touch(InputEvent::Kind::FingerDown, 625 + low.x, low.y);
+    Touch(InputEvent::Kind::FingerUp, 625 + low.x, low.y);
+    EXPECT_EQ(Presses(), std::vector<std::string>{"ctl:Press7"});
+    backend_.SetScreenSize({900, 1950});
+    Frames(1);
+    EXPECT_EQ(engine_->ScreenWidth(), 900);
+    EXPECT_EQ(engine_->LastDrawList().originX, 0);
+}
+
 TEST_F(ButtonTest, HiddenButtonCannotBePressed) {
     engine_->CurrentScene().Find("Canvas/low")->SetActive(false);
     Touch(InputEvent::Kind::FingerDown, 540, 585);

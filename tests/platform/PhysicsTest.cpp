@@ -39,6 +39,18 @@ TEST_F(PhysicsTest, NearestBoxIsHitWithItsDistanceAndPoint) {
     EXPECT_EQ(HitAlongZ({0, 2, 0}), "");
 }
 
+// Side by side at one depth, overlapping boxes share the overlap by their centres.
+TEST_F(PhysicsTest, AtOneDepthTheBoxWhoseCentreIsNearestTheRayWins) {
+    Box("left", {0, 0, 5})->GetCollider()->size = {2, 1, 1};
+    Box("right", {1.5f, 0, 5})->GetCollider()->size = {2, 1, 1};
+    Box("behind", {0.7f, 0, 5.2f})->GetCollider()->size = {4, 4, 1};
+    EXPECT_EQ(HitAlongZ({0.7f, 0, 0}), "left") << "depth first: the box behind is centred here";
+    EXPECT_EQ(HitAlongZ({0.8f, 0, 0}), "right") << "nearer the right centre, though later";
+    EXPECT_EQ(HitAlongZ({-0.9f, 0, 0}), "left");
+    Box("twin", {1.5f, 0, 5})->GetCollider()->size = {2, 1, 1};
+    EXPECT_EQ(HitAlongZ({1.5f, 0, 0}), "right") << "an equal tie goes to scene order";
+}
+
 TEST_F(PhysicsTest, MaxDistanceLimitsTheReach) {
     Box("box", {0, 0, 5});
     EXPECT_EQ(HitAlongZ({0, 0, 0}, 4.4f), "");

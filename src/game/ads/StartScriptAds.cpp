@@ -1,5 +1,6 @@
 // The boot controller's advertising: SDK set-up, the ad operations, and the
 // step machine that takes up the scenes' request flags one at a time.
+#include <algorithm>
 #include <utility>
 
 #include "game/frontend/StartScript.h"
@@ -111,6 +112,15 @@ void StartScript::DestroyBannerAd() {
 
 void StartScript::DestroyInterstitialAd() {
     if (interstitialAd) interstitialAd->Destroy();
+}
+
+double StartScript::SecondsUntilChange() const {
+    double boot = StartTime > 0 ? StartTime : kNoChange;
+    if (InterstitialShowFlag || InterstitialReloadFlag || BannerViewReloadFlag ||
+        BannerViewCloseFlag)
+        return 0;
+    if (StepCount != kStepIdle) return StepTime > 0 ? std::min<double>(StepTime, boot) : 0;
+    return boot;
 }
 
 void StartScript::StepAds() {

@@ -15,6 +15,8 @@ public:
 
     void Created() override;
     void Update() override;
+    // Only while it shakes does it move on its own.
+    double SecondsUntilChange() const override { return TimeLeft > 0 ? 0 : kNoChange; }
     // Starts again from the top when it is already shaking.
     void Shake();
 

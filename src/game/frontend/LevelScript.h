@@ -9,6 +9,7 @@
 
 namespace hf {
 class Object;
+class Prefs;
 struct UiText;
 }  // namespace hf
 
@@ -30,6 +31,7 @@ public:
     static constexpr int kDoneStep = 9999;
     static constexpr float kPageLock = 0.1f;
     static constexpr float kCellLock = 0.5f;
+    static constexpr const char* kSoundButton = "GuiPanel/MenuPanel/Canvas/PbSound";
 
     int SelDiff = 0;
     int SelPage = 0;
@@ -47,10 +49,17 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // A grid fill or the way out waits for the next step; the rest follows input.
+    double SecondsUntilChange() const override {
+        return RunStep == kFillStep || RunStep == kExitStep ? 0 : kNoChange;
+    }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // Reads the unlocked level and the best times of difficulty SelDiff.
     void ReadRecord();
+    // The same for difficulty `diff`, into the navigation state, as a play
+    // opened without this scene needs them.
+    static void ReadRecord(const hf::Prefs& prefs, int diff);
 
     void OnButtonCell(int rei);
     void OnButtonLeft();
@@ -60,8 +69,10 @@ public:
     void OnButtonExit();
     // The way Escape goes back to the menu: unlike the exit button, not held by the input lock.
     void OnButtonBack();
+    // The sound switch (SoundSetting.h).
+    void OnButtonSound();
 
-    // A best time as minutes and seconds, each at least two digits ("03:07").
+    // A best time as minutes and seconds, each at least two digits ("03:07"); at most 999:59.
     static std::string FormatBestTime(float seconds);
 
 private:

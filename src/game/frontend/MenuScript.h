@@ -24,6 +24,7 @@ public:
     static constexpr int kHelpPage = 80;
     static constexpr float kButtonLock = 1.5f;
     static constexpr float kHelpCloseLock = 0.5f;
+    static constexpr const char* kSoundButton = "MenuPanel/Canvas/PbSound";
 
     float KeyBusyTime = 0;
     int MainPage = kMenuPage;
@@ -32,10 +33,14 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // Its button lock only tells taps apart; the rest follows input.
+    double SecondsUntilChange() const override { return kNoChange; }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     void OnButtonPlay(int rei);
     void OnButtonHelp();
+    // The sound switch (SoundSetting.h).
+    void OnButtonSound();
 
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }

@@ -1,6 +1,7 @@
-// The boot controller: settles the display language, starts the advertising
-// SDK, opens "Menu" after the boot delay and, for the rest of the process,
-// turns the scenes' advertising requests into SDK calls. Its object survives
+// The boot controller: settles the display language, switches sound on or off
+// as the player left it, starts the advertising SDK, opens "Menu" after the
+// boot delay and, for the rest of the process, turns the scenes' advertising
+// requests into SDK calls. Its object survives
 // every scene switch, so there is one instance for the life of the process.
 // One class, split by concern: boot in game/frontend/StartScript.cpp, the
 // advertising operations and step machine in game/ads/StartScriptAds.cpp.
@@ -67,7 +68,13 @@ public:
     void Created() override;
     void Start() override;
     void Update() override;
+    // The boot countdown and the ad steps (StartScriptAds.cpp).
+    double SecondsUntilChange() const override;
     void RegisterHandlers(hf::HandlerTable& table) override;
+
+    // A scene opened before the boot delay has run out takes the place of the
+    // boot's switch to "Menu", which then never comes.
+    void GiveUpBootSwitch();
 
     // "Chinese" for either Chinese, otherwise the system language's own name.
     static std::string DisplayLanguage(const std::string& systemLanguage);

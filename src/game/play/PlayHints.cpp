@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/play/PlayScript.h"
+#include "game/sound/GameSounds.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -34,6 +35,7 @@ void PlayScript::OnButtonHint() {
     HintTime = kHintLength;
     --HintCount;
     KeyBusyTime = kHintButtonLock;
+    GetEngine().GetAudio().Play(sounds::kHint);
     PlaceHintHalo();
 }
 

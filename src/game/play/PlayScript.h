@@ -75,6 +75,8 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // While a level is played untouched: the clock's next second (PlayHud.cpp).
+    double SecondsUntilChange() const override;
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // Start-up and frame loop (PlayStartup.cpp).
@@ -87,7 +89,8 @@ public:
     void CopyDataToBuffer(int rey, const std::string& str);
     int GetBufferMastCubes();
 
-    // Records (PlayRecords.cpp).
+    // Records (PlayRecords.cpp). A stored best time that is not a finite
+    // positive number reads as none; the play counts stop at the largest int.
     void ReadRecord(int red, int rel);
     void WriteRecord(int red, int rel, float val);
     // Whether a play of val seconds beats the best time read at start-up.
@@ -143,7 +146,7 @@ public:
     void ShowValueOneTime();
     // The HUD's back button; the Escape key takes the same way.
     void OnButtonBack();
-    // A time in seconds as "MM:SS", hours folded into the minutes.
+    // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
     static std::string FormatClock(float seconds);
 
     // Completion panel (PlayFinalPanel.cpp).
@@ -273,6 +276,7 @@ private:
     void DressLandingGhost(int k);
     void ShiftHudDown(hf::Object& canvas);
     std::string ClockText();
+    bool PanelButtonFree();
     void ShowHint(int rem);
     int UnplacedPieceToHint() const;
     void PlaceHintHalo();

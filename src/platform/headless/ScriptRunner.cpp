@@ -195,6 +195,9 @@ void ScriptRunner::StartEngine() {
     ads::Sdk::Instance().Attach(*engine_);
     ads::Sdk::Instance().SetCallListener(
         [this](const std::string& call) { Print("ads: " + call); });
+    backend_.Recorder().SetListener(
+        {.played = [this](const std::string& sound) { Print("sound: " + sound); },
+         .vibrated = [this](int ms) { Print("haptic: " + std::to_string(ms)); }});
     engine_->Boot();
 }
 

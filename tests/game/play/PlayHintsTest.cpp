@@ -54,6 +54,18 @@ protected:
     }
 };
 
+// Every press taps like any button; only a hint that starts chimes too.
+TEST_F(PlayHints, AHintShownIsHeard) {
+    StartFixtureRested();
+    PressHint();
+    EXPECT_EQ(Heard(), std::vector<std::string>{hf::kButtonSound}) << "before 3 s of play";
+    Run(90);
+    PressHint();
+    PressHint();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{hf::kButtonSound, "hint", hf::kButtonSound,
+                                                 hf::kButtonSound}));
+}
+
 TEST_F(PlayHints, TheButtonWaitsForThreeSecondsOfPlayAndForTheRunningHint) {
     PlayScript& play = StartFixtureRested();
     EXPECT_EQ(At(kButton + "/Text").GetText()->text, "2");
