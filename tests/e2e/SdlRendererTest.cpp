@@ -119,6 +119,34 @@ TEST(SdlRendererTest, ScreenSizedSpritesDrawOnTheSoftwareRenderer) {
     EXPECT_EQ(wrong, 0);
 }
 
+// An image of one-texel stripes stored at half its sprite's nominal size keeps
+// its stripes unblended down to a texel a pixel, and is halved into one blend
+// below that: its reduction counts the stored texels, not the nominal pixels.
+TEST(SdlRendererTest, ImagesStoredAtFewerPixelsAreReducedByTheirOwn) {
+    std::filesystem::path file = TestFolder("stored") / "stripes.png";
+    MakeSprite(file, 8, 8, [](int x, int) { return x % 2 ? kBlue : kRed; });
+    const Sprite nominal16("stripes", file, 16, 16);
+    const Rgba kPurple{128, 0, 128, 255};
+    for (int drawn : {4, 8, 16}) {
+        SCOPED_TRACE(drawn);
+        SoftwareCanvas canvas(drawn, drawn);
+        const float d = static_cast<float>(drawn);
+        AddQuad(canvas.list, &nominal16, {1, 1, 1, 1}, {0, 0}, {d, 0}, {d, d}, {0, d});
+        canvas.Draw();
+        int red = 0, blue = 0, purple = 0;
+        for (int y = 0; y < drawn; ++y) {
+            for (int x = 0; x < drawn; ++x) {
+                red += Near(canvas.At(x, y), kRed, 8);
+                blue += Near(canvas.At(x, y), kBlue, 8);
+                purple += Near(canvas.At(x, y), kPurple, 8);
+            }
+        }
+        const bool halved = drawn < 8;
+        EXPECT_EQ(purple, halved ? drawn * drawn : 0);
+        EXPECT_EQ(red > 0 && blue > 0 && red + blue == drawn * drawn, !halved);
+    }
+}
+
 TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
     std::unique_ptr<Sprite> white =
         MakeSprite(TestFolder("tint") / "white.png", 4, 4, [](int, int) { return kWhite; });

@@ -76,10 +76,19 @@ private:
     bool opaque_ = true, failed_ = false;
 };
 
-// The image of `file` reduced `reduction` times as a texture, read a few rows
+// Stored texels per nominal pixel of the sprite: below 1 for an image stored
+// at fewer pixels than it is drawn for; 1 when the image cannot be read.
+float StoredDensity(const PngReader& png, const Sprite& sprite) {
+    if (png.Width() <= 0 || png.Height() <= 0 || sprite.WidthPx() <= 0 || sprite.HeightPx() <= 0)
+        return 1;
+    return std::min(static_cast<float>(png.Width()) / static_cast<float>(sprite.WidthPx()),
+                    static_cast<float>(png.Height()) / static_cast<float>(sprite.HeightPx()));
+}
+
+// The image of `png` reduced `reduction` times as a texture, read a few rows
 // at a time; nullptr, with `error` set, when it cannot be made.
-SDL_Texture* ReducedTexture(SDL_Renderer* renderer, const std::filesystem::path& file,
-                            int reduction, bool premultiply, bool& opaque, std::string& error) {
+SDL_Texture* ReducedTexture(SDL_Renderer* renderer, PngReader& png, int reduction, bool premultiply,
+                            bool& opaque, std::string& error) {
     SDL_Texture* texture = nullptr;
     std::optional<TextureFill> fill;
     auto start = [&](int width, int height) -> std::string {
@@ -89,7 +98,6 @@ SDL_Texture* ReducedTexture(SDL_Renderer* renderer, const std::filesystem::path&
         fill.emplace(texture, width, premultiply);
         return {};
     };
-    PngReader png(file);
     error = ReadReduced(png, reduction, start, [&](const uint8_t* row) { fill->Add(row); });
     if (error.empty() && !fill->Finish()) error = SDL_GetError();
     if (error.empty()) {
@@ -120,9 +128,8 @@ SpriteTextures::~SpriteTextures() {
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale, float alpha) {
     Entry& entry = entries_[&sprite];
     entry.lastUsed = frame_;
-    int reduction = ReductionFor(drawnScale);
-    bool needsLoad = !entry.texture || reduction < entry.reduction;
-    if (needsLoad && !entry.failed) Load(sprite, reduction, entry);
+    bool needsLoad = !entry.texture || ReductionFor(drawnScale / entry.density) < entry.reduction;
+    if (needsLoad && !entry.failed) Load(sprite, drawnScale, entry);
     if (!entry.texture) return nullptr;
     bool blends = !entry.opaque || alpha < 1;
     SDL_SetTextureBlendMode(entry.texture, !blends          ? SDL_BLENDMODE_NONE
@@ -131,10 +138,13 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale, float a
     return entry.texture;
 }
 
-void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
+void SpriteTextures::Load(const Sprite& sprite, float drawnScale, Entry& entry) {
+    PngReader png(sprite.File());
+    const float density = StoredDensity(png, sprite);
+    const int reduction = ReductionFor(drawnScale / density);
     std::string error;
     SDL_Texture* texture =
-        ReducedTexture(renderer_, sprite.File(), reduction, premultiplied_, entry.opaque, error);
+        ReducedTexture(renderer_, png, reduction, premultiplied_, entry.opaque, error);
     if (!texture) {
         entry.failed = true;
         HF_WARN("sdl", "cannot make a texture of " + sprite.File().string() + ": " + error);
@@ -144,6 +154,7 @@ void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = texture;
     entry.reduction = reduction;
+    entry.density = density;
 }
 
 void SpriteTextures::EndFrame() {
