@@ -5,7 +5,9 @@
 // once unused for half a second, so that a scene's art has left by the time
 // the player goes on to the next (the art of three scenes at once is most of
 // the desktop game's memory). Texels are those the image is stored at, which
-// may be fewer than its sprite's nominal pixels.
+// may be fewer than its sprite's nominal pixels. Where the renderer samples
+// the nearest texel (the software renderer), an image drawn larger than it is
+// stored is enlarged smoothly on decoding instead, at most to its nominal size.
 #pragma once
 
 #include <cstdint>
@@ -41,17 +43,21 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        int reduction = 0;  // halvings applied to the image
+        int level = 0;      // halvings applied to the image; below zero, doublings
         float density = 1;  // stored texels per nominal pixel
         bool opaque = false;
         uint64_t lastUsed = 0;
         bool failed = false;
     };
     void Load(const Sprite& sprite, float drawnScale, Entry& entry);
+    // Halvings, or doublings below zero, for an image stored at `density`
+    // texels per nominal pixel.
+    int LevelFor(float drawnScale, float density) const;
     void FreeUnused();
 
     SDL_Renderer* renderer_;
     bool premultiplied_ = false;
+    bool nearestTexels_ = false;
     std::unordered_map<const Sprite*, Entry> entries_;
     uint64_t frame_ = 0;
 };
@@ -59,5 +65,9 @@ private:
 // Halvings of an image drawn at `drawnScale` drawn pixels per texel that keep
 // a texel per pixel.
 int ReductionFor(float drawnScale);
+// Doublings of an image drawn at `drawnScale` drawn pixels per texel that
+// leave it drawn at a pixel a texel or less, but none past the nominal size of
+// an image stored at `density` texels per nominal pixel.
+int EnlargementFor(float drawnScale, float density);
 
 }  // namespace hf
