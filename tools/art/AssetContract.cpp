@@ -36,8 +36,8 @@ constexpr Storage kHalo{1.0 / 8, 32};        // blurred by 97 nominal pixels
 constexpr Storage kLattice{0.5, 16};         // drawn at 1.7 to 2, faint
 constexpr Storage kStars{0.75, 16};          // drawn at 1.7, each star a few pixels across
 constexpr Storage kBanner{0.375, 16};        // the ad placeholder under every screen
-constexpr Storage kPlaceholder{0.25,
-                               16};  // the full-screen ad placeholder: flat colours, large type
+constexpr Storage kPlaceholder{0.25, 16};    // the full-screen ad: flat colours, large type
+constexpr Storage kWhole{1, 256};            // images of a few dozen pixels
 
 void AddCells(std::vector<Asset>& assets) {
     for (int k = 0; k < palette::kPieceColourCount; ++k) {
@@ -92,7 +92,7 @@ void AddLevel(std::vector<Asset>& assets) {
     assets.push_back({"Level/btn_exit", 320, 320, PaintExitButton, kFace});
     assets.push_back({"Level/badge_easy", 800, 240, PaintEasyBadge, kFace});
     assets.push_back({"Level/badge_hard", 800, 240, PaintHardBadge, kFace});
-    assets.push_back({"Level/line", 64, 8, PaintSoftLine});
+    assets.push_back({"Level/line", 64, 8, PaintSoftLine, kWhole});
 }
 
 // The lattice tile is one backdrop nominal pixel to one of its own: six columns and two rows of
@@ -100,7 +100,7 @@ void AddLevel(std::vector<Asset>& assets) {
 void AddAdsAndShared(std::vector<Asset>& assets) {
     assets.push_back({"Ads/banner", 2160, 340, PaintAdBanner, kBanner});
     assets.push_back({"Ads/interstitial", 1080, 2340, PaintAdInterstitial, kPlaceholder});
-    assets.push_back({"Ui/white", 8, 8, PaintWhite});
+    assets.push_back({"Ui/white", 8, 8, PaintWhite, kWhole});
     assets.push_back({"Ui/lattice", 1248, 360, PaintLatticeTile, kLattice});
 }
 
