@@ -11,6 +11,7 @@ constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr uint32_t kMaxSide = 0x7fffffff;  // PNG's own bound on a size
 constexpr size_t kChunkFrame = 12;         // length, type and checksum around the data
 constexpr size_t kHeaderData = 13;
+constexpr size_t kHeaderSizesEnd = 24;  // the signature, the header's length and type, two sizes
 
 struct Chunk {
     std::string_view type, data;
@@ -54,14 +55,14 @@ bool ParseNominalSize(std::string_view text, PngInfo& info) {
     return true;
 }
 
+// The header chunk's sizes; its other fields and its checksum may lie past the bytes.
 bool ReadHeader(std::string_view bytes, PngInfo& info, std::string& error) {
-    const std::optional<Chunk> header = ChunkAt(bytes, kSignature.size());
-    if (!bytes.starts_with(kSignature) || !header || header->type != "IHDR" ||
-        header->data.size() != kHeaderData) {
+    if (bytes.size() < kHeaderSizesEnd || !bytes.starts_with(kSignature) ||
+        BigEndian32(bytes.substr(8)) != kHeaderData || bytes.substr(12, 4) != "IHDR") {
         error = "not a PNG file";
         return false;
     }
-    const uint32_t width = BigEndian32(header->data), height = BigEndian32(header->data.substr(4));
+    const uint32_t width = BigEndian32(bytes.substr(16)), height = BigEndian32(bytes.substr(20));
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide) {
         error = "a PNG header without a size";
         return false;

@@ -22,10 +22,11 @@ inline constexpr std::string_view kPngSizeKeyword = "hexfill-size";
 inline constexpr size_t kArtPngHeadBytes = 80;
 
 // Reads `info` from the first bytes of a PNG file: the whole file, or at least
-// every byte before its first IDAT chunk. Chunks are read only as far as the
-// bytes go and never past the first IDAT; their checksums are left to the
-// decoder. False, with `error` saying why and `info` untouched, when the bytes
-// do not start a PNG or its "hexfill-size" is not two sizes.
+// every byte before its first IDAT chunk. The stored size needs the first 24;
+// chunks are read only as far as the bytes go and never past the first IDAT;
+// checksums are left to the decoder. False, with `error` saying why and `info`
+// untouched, when the bytes do not start a PNG or its "hexfill-size" is not
+// two sizes.
 bool ReadPngInfo(std::string_view headBytes, PngInfo& info, std::string& error);
 
 }  // namespace hf

@@ -130,8 +130,8 @@ TEST(PngInfoTest, BytesCutShortAreReadAsFarAsTheyGo) {
         const std::string head = file.substr(0, length);
         PngInfo info;
         std::string error;
-        ASSERT_EQ(ReadPngInfo(head, info, error), length >= header.size());
-        if (length < header.size()) continue;
+        ASSERT_EQ(ReadPngInfo(head, info, error), length >= 24);  // through the header's two sizes
+        if (length < 24) continue;
         const bool sized = length >= header.size() + chunk.size();
         EXPECT_EQ(info.nominalWidth, sized ? 467 : 117);
         EXPECT_EQ(info.width, 117);
