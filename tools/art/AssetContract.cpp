@@ -23,19 +23,18 @@ constexpr int kCellWidth = 467, kCellHeight = 539;
 // three quarters of it, as that screen has more pixels than the eye tells apart at arm's length.
 // Smooth images (gradients, blurred light) are stored far smaller and stretched. Palettes hold as
 // many colours as the shading needs to show no bands through the dither (Quantise.h).
-constexpr Storage kPiece{0.22, 40};   // drawn at 0.29; pieces keep the most colours
+constexpr Storage kPiece{0.22, 32};   // drawn at 0.29: pieces, and the glowing lit cell
 constexpr Storage kSocket{0.22, 24};  // board and tray cells
-constexpr Storage kLitSocket{0.22, 32};
-constexpr Storage kFace{0.375, 24};  // buttons, badges, level tiles, the HUD bar: drawn at 0.5
-constexpr Storage kLarge{0.33, 24};  // titles and the help card, the largest UI images
-constexpr Storage kPanel{0.45, 24};  // drawn at 0.78 by the completion panel's camera
-constexpr Storage kMoon{0.25, 32};   // drawn at 0.5, soft-edged
+constexpr Storage kFace{0.375, 24};   // buttons, badges, level tiles, the HUD bar: drawn at 0.5
+constexpr Storage kLarge{0.33, 24};   // titles and the help card, the largest UI images
+constexpr Storage kPanel{0.45, 24};   // drawn at 0.78 by the completion panel's camera
+constexpr Storage kMoon{0.25, 32};    // drawn at 0.5, soft-edged
 constexpr Storage kBackdrop{1.0 / 64, 256};  // gradient, light and vignette only
 constexpr Storage kGlow{1.0 / 16, 32};       // drawn at 1.2, its rays blurred by 25 nominal pixels
 constexpr Storage kHalo{1.0 / 8, 32};        // blurred by 97 nominal pixels
 constexpr Storage kLattice{0.5, 16};         // drawn at 1.7 to 2, faint
 constexpr Storage kStars{0.75, 16};          // drawn at 1.7, each star a few pixels across
-constexpr Storage kBanner{0.375, 16};        // the ad placeholder under every screen
+constexpr Storage kBanner{1.0 / 3, 16};      // the ad placeholder under every screen
 constexpr Storage kPlaceholder{0.25, 16};    // the full-screen ad: flat colours, large type
 constexpr Storage kWhole{1, 256};            // images of a few dozen pixels
 
@@ -47,7 +46,7 @@ void AddCells(std::vector<Asset>& assets) {
     assets.push_back(
         {"SpriteCubes/Hex/cube_back", kCellWidth, kCellHeight, PaintBoardCell, kSocket});
     assets.push_back(
-        {"SpriteCubes/Hex/cube_light", kCellWidth, kCellHeight, PaintLitBoardCell, kLitSocket});
+        {"SpriteCubes/Hex/cube_light", kCellWidth, kCellHeight, PaintLitBoardCell, kPiece});
     assets.push_back(
         {"SpriteCubes/Hex/cube_ext", kCellWidth, kCellHeight, PaintTrayOutlineCell, kSocket});
 }
