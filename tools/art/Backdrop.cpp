@@ -10,6 +10,9 @@ namespace art {
 
 namespace {
 
+// The lattice lines' opacity: a faint trace behind everything.
+constexpr double kLatticeAlpha = 0.035;
+
 // SplitMix64: the same sequence on every platform, unlike the standard distributions.
 class Sequence {
 public:
@@ -86,7 +89,7 @@ void PaintLatticeTile(const Canvas& canvas) {
             RoundedHexagon(cr, centre, r * 0.9, r * 0.18);
         }
     }
-    SetSource(cr, palette::kWhite);
+    SetSource(cr, palette::kWhite, kLatticeAlpha);
     cairo_set_line_width(cr, r / 45);
     cairo_stroke(cr);
 }

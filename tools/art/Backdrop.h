@@ -17,8 +17,9 @@ struct BackdropLook {
 };
 
 void PaintBackdrop(const Canvas& canvas, const BackdropLook& look);
-// Two rows of six white hexagon outlines, cut so that copies laid edge to edge make one unbroken
-// lattice; the scenes fade each row of copies with its sprite colour.
+// Two rows of six faint white hexagon outlines, cut so that copies laid edge to edge make one
+// unbroken lattice. The faintness is the image's own: scenes draw it untinted, as a tinted
+// translucent copy is the software renderer's slowest.
 void PaintLatticeTile(const Canvas& canvas);
 // Star points placed by a fixed seed over a backdrop as wide as the canvas and `backdropHeight`
 // tall, thinning out down its top 70%; the canvas holds the band of it from `top` down.
