@@ -18,7 +18,24 @@ void Audio::Add(const std::string& name, std::span<const float> samples) {
     sounds_[name] = added_++;
 }
 
+void Audio::Expect(const SoundRegistry& registry) {
+    for (const auto& [name, make] : registry.Makers())
+        if (!sounds_.count(name)) waiting_[name] = make;
+}
+
+void Audio::MakeWaitingSound() {
+    if (!waiting_.empty()) MakeWaiting(waiting_.begin());
+}
+
+void Audio::MakeWaiting(Waiting::iterator sound) {
+    std::string name = sound->first;
+    std::vector<float> samples = sound->second();
+    waiting_.erase(sound);
+    Add(name, samples);
+}
+
 void Audio::Play(std::string_view name) {
+    if (auto waiting = waiting_.find(name); waiting != waiting_.end()) MakeWaiting(waiting);
     auto sound = sounds_.find(name);
     if (sound == sounds_.end()) {
         if (reportedMissing_.emplace(name).second)

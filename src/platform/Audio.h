@@ -1,6 +1,8 @@
-// The engine's sound and touch feedback. The game makes named sounds once at
-// start-up (SoundRegistry, below) and plays them by name; the backend's
-// AudioOut (AudioOut.h) sounds them.
+// The engine's sound and touch feedback. The game registers named sounds once
+// at start-up (SoundRegistry, below) and plays them by name; the backend's
+// AudioOut (AudioOut.h) sounds them. Registered sounds are made one a frame
+// after the first (so the first frame waits for none), or at once when
+// played before their turn.
 //   - Play starts a sound at once, over any still sounding.
 //   - Nothing sounds or vibrates while audio is switched off (the player's
 //     choice) or while the app is in the background (the backend's Suspended()).
@@ -47,7 +49,13 @@ public:
     // Makes sound `name` from mono samples at kSoundRate; a name made again
     // plays the later samples.
     void Add(const std::string& name, std::span<const float> samples);
-    bool Has(std::string_view name) const { return sounds_.find(name) != sounds_.end(); }
+    // Takes the registry's sounds, to be made by MakeWaitingSound or when first played.
+    void Expect(const SoundRegistry& registry);
+    // Makes one registered sound not yet made, if any: once a frame.
+    void MakeWaitingSound();
+    bool Has(std::string_view name) const {
+        return sounds_.find(name) != sounds_.end() || waiting_.find(name) != waiting_.end();
+    }
     void Play(std::string_view name);
     void Vibrate(int milliseconds);
     // Off silences whatever sounds at once.
@@ -59,7 +67,11 @@ private:
 
     PlatformBackend& backend_;
     Log& log_;
+    using Waiting = std::map<std::string, SoundRegistry::Maker, std::less<>>;
+    void MakeWaiting(Waiting::iterator sound);
+
     std::map<std::string, int, std::less<>> sounds_;
+    Waiting waiting_;
     std::set<std::string, std::less<>> reportedMissing_;
     int added_ = 0;
     bool enabled_ = true;

@@ -42,7 +42,7 @@ Engine::Engine(PlatformBackend& backend, EngineConfig config)
     language_ = config_.language;
     TakeScreenArea();
     SetGuiPasses(config_.guiPasses);
-    for (const auto& [name, make] : SoundRegistry::Global().Makers()) audio_.Add(name, make());
+    audio_.Expect(SoundRegistry::Global());
 }
 
 Engine::~Engine() {
@@ -68,6 +68,7 @@ void Engine::Frame(float dt) {
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
     if (pausedBefore || Paused()) {
         Render();  // a full-screen ad: the game sees no step, no input, no time
+        audio_.MakeWaitingSound();
         return;
     }
     dt_ = dt;
@@ -78,6 +79,7 @@ void Engine::Frame(float dt) {
     RunBehaviourSteps();
     RunGuiPasses();
     Render();
+    audio_.MakeWaitingSound();
     scene_->FlushDestroyed();
     SwitchSceneIfRequested();
 }

@@ -54,11 +54,18 @@ object Canvas
     using Names = std::vector<std::string>;
 };
 
-TEST_F(AudioTest, EveryRegisteredSoundIsMadeAsTheEngineStarts) {
-    EXPECT_EQ(Recorder().SampleCount("tick"), 10u);
-    EXPECT_EQ(Recorder().SampleCount("chime"), 20u);
-    EXPECT_TRUE(GetAudio().Has(kButtonSound));
+// The first frame waits for no sound: they are made one a frame after it, or
+// at once when one is played before its turn.
+TEST_F(AudioTest, RegisteredSoundsAreMadeOneAFrameOrWhenFirstPlayed) {
+    EXPECT_EQ(Recorder().SampleCount(kButtonSound), 5u) << "the first frame made one";
+    EXPECT_EQ(Recorder().SampleCount("tick"), 0u);
+    EXPECT_TRUE(GetAudio().Has("tick"));
     EXPECT_FALSE(GetAudio().Has("nothing"));
+    GetAudio().Play("tick");
+    EXPECT_EQ(Recorder().SampleCount("tick"), 10u);
+    EXPECT_EQ(Recorder().Played(), (Names{"tick"}));
+    Frames(1);
+    EXPECT_EQ(Recorder().SampleCount("chime"), 20u);
 }
 
 TEST_F(AudioTest, SoundsPlayByNameEachTimeTheyAreAskedFor) {
