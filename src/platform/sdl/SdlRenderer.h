@@ -43,6 +43,7 @@ private:
     TextTextures texts_;
     std::vector<SDL_Vertex> vertices_;  // scratch, reused every frame
     std::vector<int> indices_;
+    std::vector<Vec2> edges_;  // a line's outline
     float height_ = 0;
     float nominalScale_ = 1;  // drawn pixels per art pixel at this screen's reference density
     bool softwareTriangles_ = false;  // SDL's software renderer: big triangles are split
