@@ -1,26 +1,18 @@
-// hexfill: the game's entry point. "--headless --script FILE" plays a
-// scenario script without a window (platform/headless/ScriptRunner.h).
+// hexfill on a desktop: the game in a window, or with "--headless --script
+// FILE" a scenario played without one (platform/headless/ScriptRunner.h).
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/Game.h"
 #include "game/GameBehaviours.h"
-#include "platform/Error.h"
 #include "platform/headless/ScriptRunner.h"
-#ifdef HEXFILL_HAVE_SDL
-#include "platform/ads/Sdk.h"
-#include "platform/sdl/DesktopLoop.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/sdl/SdlBackend.h"
-#endif
 
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr int kExitFatal = 70;
 
 constexpr const char* kUsage =
     "usage: hexfill [--data DIR] [--assets DIR]\n"
@@ -72,43 +64,17 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    game::RegisterGameBehaviours();
     hf::ScriptRunner runner({game::kBootScene, cl.assetDir, cl.dataDir});
     game::RegisterRunnerCommands(runner);
-#ifdef HEXFILL_HAVE_SDL
-    hf::RegisterScreenshotCommand(runner);
-#endif
     return runner.RunFile(cl.script, std::cout, std::cerr);
 }
 
-#ifdef HEXFILL_HAVE_SDL
-bool DisplayPresent() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
-}
-#endif
-
-// The game in a window, when this build has one and a display is present.
-int RunWindow([[maybe_unused]] const CommandLine& cl) {
-#ifdef HEXFILL_HAVE_SDL
-    std::unique_ptr<hf::PlatformBackend> backend =
-        DisplayPresent() ? hf::CreateBackend("sdl") : nullptr;
-    if (backend) {
-        hf::EngineConfig config;
-        config.bootScene = game::kBootScene;
-        config.dataDir = cl.dataDir;
-        config.assetDir = cl.assetDir;
-        hf::Engine engine(*backend, config);
-        hf::ads::Sdk::Instance().Attach(engine);
-        engine.Boot();
-        hf::RunDesktop(engine, static_cast<hf::SdlBackend&>(*backend));
-        hf::ads::Sdk::Instance().Detach();
-        return EXIT_SUCCESS;
-    }
-#endif
-    std::cerr << "hexfill: no window here; play a scenario with: hexfill --headless --script "
-                 "tools/demo.script\n";
-    return EXIT_FAILURE;
+int RunWindow(const CommandLine& cl) {
+    hf::EngineConfig config;
+    config.dataDir = cl.dataDir;
+    config.assetDir = cl.assetDir;
+    return app::PlayGame(hf::CreatePlayBackend(), config);
 }
 
 int Main(int argc, char** argv) {
@@ -121,18 +87,9 @@ int Main(int argc, char** argv) {
         std::cerr << "hexfill: " << cl.error << '\n' << kUsage;
         return kExitUsage;
     }
-    game::RegisterGameBehaviours();
-    if (cl.headless) return RunHeadless(cl);
-    return RunWindow(cl);
+    return cl.headless ? RunHeadless(cl) : RunWindow(cl);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return Main(argc, argv);
-    } catch (const hf::BuildFault& fault) {
-        std::cerr << "hexfill: fatal: " << fault.what() << '\n';
-        return kExitFatal;
-    }
-}
+int main(int argc, char** argv) { return Main(argc, argv); }

@@ -6,10 +6,8 @@
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
-#include "game/play/LevelCommand.h"
 #include "game/play/PlayScript.h"
 #include "platform/Behaviour.h"
-#include "platform/headless/ScriptRunner.h"
 
 namespace game {
 
@@ -22,10 +20,6 @@ void RegisterGameBehaviours() {
     registry.Register<MoonToMove>("MoonToMove");
     registry.Register<DrawLineProc>("DrawLineProc");
     registry.Register<PlayScript>("PlayScript");
-}
-
-void RegisterRunnerCommands(hf::ScriptRunner& runner) {
-    runner.AddCommand("level", 2, 2, RunLevelCommand);
 }
 
 }  // namespace game

@@ -1,8 +1,15 @@
 // The boundary between the engine core and a platform backend (headless,
-// desktop, browser). The core never includes a backend's headers; a backend
-// knows nothing of the game. Backends are chosen in one place: Backends.cpp.
+// desktop, browser): everything that differs between platforms is asked of
+// the backend through this one interface. The core never includes a
+// backend's headers; a backend knows the engine but nothing of the game.
+// Backends are chosen in one place: Backends.cpp.
+//
+// Adding a backend: a folder under src/platform/ with a class deriving from
+// PlatformBackend, one line in Backends.cpp's list, one condition in
+// src/platform/CMakeLists.txt.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,29 +17,70 @@
 
 namespace hf {
 
-class Input;
 class DrawList;
+class Engine;
+class FileSystem;
+class Input;
+
+// The frame time a loop hands the engine: the wall time since the last frame,
+// at most kMaxFrameTime; kNominalFrameTime for the first frame and the first
+// after a suspension, so that no clock jumps.
+inline constexpr float kMaxFrameTime = 0.1f;
+inline constexpr float kNominalFrameTime = 1.0f / 60;
 
 class PlatformBackend {
 public:
     virtual ~PlatformBackend() = default;
 
     virtual const char* Name() const = 0;
+
+    // Frames.
+    //
+    // Runs the game: calls engine.Frame(dt) once a display refresh until
+    // engine.QuitRequested() or CloseRequested(), running no frame while
+    // Suspended(). Returns true when the game has ended; false when it returns
+    // at once because the platform calls the frames itself (the browser):
+    // `engine` must then outlive the call.
+    virtual bool RunLoop(Engine& engine) = 0;
     // Hands the events that arrived since the last call to `input`. Never blocks.
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.
     virtual ScreenSize GetScreenSize() const = 0;
     // Rasterises and shows one frame.
     virtual void Present(const DrawList& list) = 0;
-    // True while the app is in the background (window minimised or hidden):
+    // True while the app is in the background (window minimised, page hidden):
     // the engine then runs no frame and its clocks stand still.
-    virtual bool Suspended() const { return false; }
+    virtual bool Suspended() const = 0;
     // The user asked to close the app (window closed).
-    virtual bool CloseRequested() const { return false; }
+    virtual bool CloseRequested() const = 0;
+
+    // Where things live.
+    //
+    // Every file the engine reads or writes goes through this file system.
+    virtual FileSystem& Files() = 0;
+    // The folder of the store and the log when the program names none.
+    virtual std::filesystem::path DefaultDataDir() const = 0;
+    // The folder of the scenes, templates and images when the program names none.
+    virtual std::filesystem::path DefaultAssetDir() const = 0;
+    // The player's language as an engine language name ("English",
+    // "ChineseSimplified", ...: LanguageFromLocale in Language.h).
+    virtual std::string SystemLanguage() const = 0;
+
+    // Faults.
+    //
+    // Shows a build fault (Error.h) where a player or developer sees it; the
+    // program stops after it returns.
+    virtual void ReportFatal(const std::string& message) = 0;
 };
 
-// Creates the backend of that name ("headless", "sdl", ...), or nullptr when it
-// is not built into this program.
+// Creates the backend of that name ("headless", "sdl", "web"), or nullptr
+// when it is not built into this program or cannot start here (the reason logged).
 std::unique_ptr<PlatformBackend> CreateBackend(const std::string& name);
+// The backend to play in: the first built-in one, in the order of the list in
+// Backends.cpp, that can start here; nullptr when none can.
+std::unique_ptr<PlatformBackend> CreatePlayBackend();
+// Draws `list` into a PNG of its size without a display, with the first
+// backend built in that can; an error message, or empty on success.
+std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file);
 
 }  // namespace hf

@@ -1,11 +1,13 @@
 #include "platform/Engine.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 #include "platform/SceneBuilder.h"
 
 namespace hf {
@@ -19,26 +21,30 @@ static uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-static std::filesystem::path PrepareDataDir(std::filesystem::path dir) {
-    if (dir.empty()) dir = Engine::DefaultDataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) Warn("engine", "cannot create data folder " + dir.string() + ": " + ec.message());
-    return dir;
+static EngineConfig WithBackendDefaults(EngineConfig config, const PlatformBackend& backend) {
+    if (config.dataDir.empty()) config.dataDir = backend.DefaultDataDir();
+    if (config.assetDir.empty()) config.assetDir = backend.DefaultAssetDir();
+    if (config.language.empty()) config.language = backend.SystemLanguage();
+    return config;
+}
+
+static void PrepareDataDir(FileSystem& files, const std::filesystem::path& dir) {
+    if (files.MakeFolders(dir) != 0)
+        Warn("engine", "cannot create data folder " + dir.string() + ": " + std::strerror(errno));
 }
 
 Engine::Engine(PlatformBackend& backend, EngineConfig config)
     : backend_(backend),
-      config_(std::move(config)),
-      resources_(config_.assetDir.empty() ? Resources::DefaultAssetDir() : config_.assetDir),
+      config_(WithBackendDefaults(std::move(config), backend)),
+      resources_(backend.Files(), config_.assetDir),
       posted_(std::make_unique<PostedTasks>()) {
     Log::SetCurrent(&log_);
     log_.SetEchoToStderr(config_.logToStderr);
-    config_.dataDir = PrepareDataDir(config_.dataDir);
-    log_.OpenFile(config_.dataDir / "hexfill.log");
-    prefs_ = std::make_unique<Prefs>(config_.dataDir);
+    PrepareDataDir(Files(), config_.dataDir);
+    log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
+    prefs_ = std::make_unique<Prefs>(config_.dataDir, Files());
     random_.Seed(config_.seed ? config_.seed : SeedFromClock());
-    language_ = config_.language.empty() ? SystemLanguageFromEnvironment() : config_.language;
+    language_ = config_.language;
     screen_ = backend_.GetScreenSize();
     SetGuiPasses(config_.guiPasses);
 }
@@ -211,14 +217,6 @@ bool Engine::Paused() const {
     for (const Overlay* overlay : overlays_)
         if (overlay->PausesGame()) return true;
     return false;
-}
-
-std::filesystem::path Engine::DefaultDataDir() {
-    if (const char* env = std::getenv("HEXFILL_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "hexfill";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local/share/hexfill";
 }
 
 }  // namespace hf

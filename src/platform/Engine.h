@@ -36,9 +36,9 @@ namespace hf {
 
 struct EngineConfig {
     std::string bootScene;
-    std::filesystem::path dataDir;   // store and log; empty: DefaultDataDir()
-    std::filesystem::path assetDir;  // empty: Resources::DefaultAssetDir()
-    std::string language;            // system language override; empty: from the locale
+    std::filesystem::path dataDir;   // store and log; empty: the backend's default
+    std::filesystem::path assetDir;  // empty: the backend's default
+    std::string language;            // system language override; empty: the backend's
     uint64_t seed = 0;               // 0: seeded from the clock
     int guiPasses = 2;
     bool logToStderr = true;
@@ -67,7 +67,6 @@ public:
     // Scenes. LoadScene takes effect at the end of the frame.
     Scene& CurrentScene() const { return *scene_; }
     void LoadScene(const std::string& name);
-    bool SceneSwitchPending() const { return !pendingScene_.empty(); }
     void AddSceneListener(std::function<void(const std::string&)> l);
 
     // Time: frame time of this frame, engine time (seconds since start, the same all frame).
@@ -80,7 +79,9 @@ public:
     Log& GetLog() { return log_; }
     Prefs& GetPrefs() { return *prefs_; }
     Resources& GetResources() { return resources_; }
-    PlatformBackend& Backend() { return backend_; }
+    // The backend's file system, through which every file is read and written.
+    FileSystem& Files() { return backend_.Files(); }
+    // With dataDir and assetDir resolved.
     const EngineConfig& Config() const { return config_; }
     void SetGuiPasses(int n) { config_.guiPasses = n < 1 ? 1 : n; }
 
@@ -105,10 +106,6 @@ public:
     void PostToMainThread(std::function<void()> task);
 
     const DrawList& LastDrawList() const { return drawList_; }
-
-    // The folder for the store and the log: HEXFILL_DATA_DIR, else
-    // $XDG_DATA_HOME/hexfill, else ~/.local/share/hexfill.
-    static std::filesystem::path DefaultDataDir();
 
 private:
     void RunPostedTasks();
@@ -144,10 +141,5 @@ private:
     struct PostedTasks;
     std::unique_ptr<PostedTasks> posted_;
 };
-
-// Maps a locale string ("zh_CN.UTF-8", "en_US", "ja") to a language name.
-std::string LanguageFromLocale(const std::string& locale);
-// The language of this process from LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
-std::string SystemLanguageFromEnvironment();
 
 }  // namespace hf

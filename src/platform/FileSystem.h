@@ -1,6 +1,7 @@
-// The handful of POSIX file calls that a crash-safe write needs, behind one
-// seam so that tests can make any single call fail. Every call returns what
-// POSIX returns: -1 with errno set on failure.
+// The handful of POSIX file calls that the engine needs (a crash-safe write,
+// the log, reading assets and settings), behind one seam: each backend gives
+// its platform's (PlatformBackend::Files), and tests make any single call
+// fail. Every call returns what POSIX returns: -1 with errno set on failure.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,8 @@ public:
 
     // Opens `path` for writing, created (mode 0644) or truncated; a file descriptor.
     virtual int CreateFile(const Path& path) = 0;
+    // Opens `path` for writing at its end, created (mode 0644) when missing.
+    virtual int OpenForAppend(const Path& path) = 0;
     virtual long Write(int fd, const char* data, std::size_t size) = 0;
     virtual int Fsync(int fd) = 0;
     virtual int Close(int fd) = 0;
@@ -32,11 +35,10 @@ public:
     virtual int ListFolder(const Path& path, std::vector<std::string>& names) = 0;
     // Creates the folder and any missing parents; 0 when it already exists.
     virtual int MakeFolders(const Path& path) = 0;
+    virtual bool IsFolder(const Path& path) = 0;
 
     // Writes all of `data` through Write, going on after short writes and EINTR.
     int WriteAll(int fd, std::string_view data);
-
-    static FileSystem& Real();
 };
 
 }  // namespace hf

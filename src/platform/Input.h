@@ -40,7 +40,6 @@ public:
     bool Push(const InputEvent& e);
     // Turns queued events into this frame's state. Called by the engine, once a frame.
     void Sample();
-    void ClearQueue() { queued_ = 0; }
 
     int TouchCount() const { return touchCount_; }
     // i < TouchCount(); touch 0 is the first finger down.

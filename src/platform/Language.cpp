@@ -1,7 +1,6 @@
-#include <cstdlib>
-#include <string>
+#include "platform/Language.h"
 
-#include "platform/Engine.h"
+#include <cctype>
 
 namespace hf {
 
@@ -50,17 +49,6 @@ std::string LanguageFromLocale(const std::string& locale) {
     for (const LanguageCode& entry : kLanguages)
         if (code == entry.code) return entry.name;
     return (code.empty() || code == "c" || code == "posix") ? "English" : "Unknown";
-}
-
-std::string SystemLanguageFromEnvironment() {
-    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        std::string first(value);
-        first = first.substr(0, first.find(':'));  // LANGUAGE may list several
-        if (!first.empty()) return LanguageFromLocale(first);
-    }
-    return "English";
 }
 
 }  // namespace hf

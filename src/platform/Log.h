@@ -2,13 +2,14 @@
 // file in the data folder, and to any listener (the headless runner prints them).
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace hf {
+
+class FileSystem;
 
 class Log {
 public:
@@ -21,8 +22,9 @@ public:
 
     void Write(const std::string& line);
     void SetEchoToStderr(bool on) { echo_ = on; }
-    // Appends lines to `path`; a file that cannot be opened is reported once and skipped.
-    void OpenFile(const std::filesystem::path& path);
+    // Appends lines to `path` through `files`, which must outlive the log; a
+    // file that cannot be opened is reported once and skipped.
+    void OpenFile(FileSystem& files, const std::filesystem::path& path);
     void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
 
     // The log of the engine being run, used by Warn(); stderr when none.
@@ -31,8 +33,12 @@ public:
 
 private:
     bool echo_ = true;
-    std::FILE* file_ = nullptr;
+    FileSystem* files_ = nullptr;
+    int file_ = -1;
     std::vector<Listener> listeners_;
 };
+
+// Writes `line` to the log of the running engine (stderr if none).
+void LogLine(const std::string& line);
 
 }  // namespace hf

@@ -18,7 +18,7 @@ namespace hf {
 class Prefs {
 public:
     // Opens (or starts) the store in folder `dir`, created when missing.
-    explicit Prefs(std::filesystem::path dir, FileSystem& fs = FileSystem::Real());
+    Prefs(std::filesystem::path dir, FileSystem& fs);
 
     int GetInt(const std::string& key) const;
     float GetFloat(const std::string& key) const;

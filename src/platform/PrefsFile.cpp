@@ -1,8 +1,9 @@
 #include "platform/PrefsFile.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
+
+#include "platform/Numbers.h"
 
 namespace hf {
 
@@ -31,16 +32,8 @@ std::string EscapeKey(std::string_view key) {
     return out;
 }
 
-template <typename Number>
-bool ParseWhole(std::string_view text, Number& value, int base = 10) {
-    const char* end = text.data() + text.size();
-    std::from_chars_result result;
-    if constexpr (std::is_floating_point_v<Number>)
-        result = std::from_chars(text.data(), end, value);
-    else
-        result = std::from_chars(text.data(), end, value, base);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
+bool ParseWhole(std::string_view text, int& value) { return ParseInt(text, value); }
+bool ParseWhole(std::string_view text, float& value) { return ParseFloat(text, value); }
 
 std::optional<std::string> UnescapeKey(std::string_view text) {
     std::string key;
@@ -52,7 +45,7 @@ std::optional<std::string> UnescapeKey(std::string_view text) {
             key += '\\';
             ++i;
         } else if (unsigned byte; text.substr(i, 2) == "\\x" && i + 4 <= text.size() &&
-                                  ParseWhole(text.substr(i + 2, 2), byte, 16)) {
+                                  ParseInt(text.substr(i + 2, 2), byte, 16)) {
             key += static_cast<char>(byte);
             i += 3;
         } else {
@@ -64,10 +57,11 @@ std::optional<std::string> UnescapeKey(std::string_view text) {
 
 template <typename Number>
 void AppendEntry(std::string& out, std::string_view type, const std::string& key, Number value) {
-    std::array<char, 64> digits;
-    auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     out.append(type).append(" ").append(EscapeKey(key)).append(" ");
-    out.append(digits.data(), result.ptr).append("\n");
+    if constexpr (std::is_floating_point_v<Number>)
+        out.append(FormatFloat(value)).append("\n");
+    else
+        out.append(std::to_string(value)).append("\n");
 }
 
 template <typename Number>
@@ -112,7 +106,7 @@ std::optional<std::string_view> CheckedBody(std::string_view text, std::string& 
     uint32_t stored;
     if (!text.ends_with('\n') || !line.starts_with(kChecksumLabel) ||
         line.size() != kChecksumLabel.size() + kChecksumDigits + 1 ||
-        !ParseWhole(line.substr(kChecksumLabel.size(), kChecksumDigits), stored, 16)) {
+        !ParseInt(line.substr(kChecksumLabel.size(), kChecksumDigits), stored, 16)) {
         why = "no checksum line at the end (cut short?)";
         return std::nullopt;
     }

@@ -1,48 +1,34 @@
 #include "platform/Resources.h"
 
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 
 namespace hf {
 
 namespace {
 
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
+// Larger than any asset; a file past it is not one of ours.
+constexpr std::size_t kMaxAssetBytes = 32u << 20;
 
 uint32_t BigEndian32(const unsigned char* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
 // Width and height from a PNG's header chunk; false when it is not a PNG.
-bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+bool ReadPngSize(std::string_view bytes, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char header[24];
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (bytes.size() < 24) return false;
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
     if (std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
         return false;
-    width = static_cast<int>(BigEndian32(header + 16));
-    height = static_cast<int>(BigEndian32(header + 20));
-    return width > 0 && height > 0;
-}
-
-SceneDesc ParseFileOrFail(const std::filesystem::path& file, const std::string& what) {
-    std::string text, error;
-    if (!ReadFile(file, text)) HF_FATAL(what + ": cannot read " + file.string());
-    SceneDesc desc;
-    if (!ParseSceneText(text, file.string(), desc, error)) HF_FATAL(error);
-    return desc;
+    uint32_t w = BigEndian32(header + 16), h = BigEndian32(header + 20);
+    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 }  // namespace
@@ -50,17 +36,38 @@ SceneDesc ParseFileOrFail(const std::filesystem::path& file, const std::string& 
 Sprite::Sprite(std::string path, std::filesystem::path file, int widthPx, int heightPx)
     : path_(std::move(path)), file_(std::move(file)), widthPx_(widthPx), heightPx_(heightPx) {}
 
-Resources::Resources(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+Resources::Resources(FileSystem& files, std::filesystem::path assetDir)
+    : files_(files), assetDir_(std::move(assetDir)) {}
 
-const Sprite& Resources::LoadSprite(const std::string& path) {
+SceneDesc Resources::ParseFileOrFail(const std::filesystem::path& file, const std::string& what) {
+    std::string text, error;
+    if (files_.ReadFile(file, text, kMaxAssetBytes) != 0)
+        HF_FATAL(what + ": cannot read " + file.string() + ": " + std::strerror(errno));
+    SceneDesc desc;
+    if (!ParseSceneText(text, file.string(), desc, error)) HF_FATAL(error);
+    return desc;
+}
+
+const Sprite* Resources::FindSprite(const std::string& path, std::string& error) {
     auto it = sprites_.find(path);
-    if (it != sprites_.end()) return *it->second;
+    if (it != sprites_.end()) return it->second.get();
     std::filesystem::path file = assetDir_ / (path + ".png");
+    std::string bytes;
     int w = 0, h = 0;
-    if (!ReadPngSize(file, w, h)) HF_FATAL("sprite \"" + path + "\": no PNG at " + file.string());
+    if (files_.ReadFile(file, bytes, kMaxAssetBytes) != 0 || !ReadPngSize(bytes, w, h)) {
+        error = "sprite \"" + path + "\": no PNG at " + file.string();
+        return nullptr;
+    }
     auto& slot = sprites_[path];
     slot = std::make_unique<Sprite>(path, file, w, h);
-    return *slot;
+    return slot.get();
+}
+
+const Sprite& Resources::LoadSprite(const std::string& path) {
+    std::string error;
+    const Sprite* sprite = FindSprite(path, error);
+    if (!sprite) HF_FATAL(error);
+    return *sprite;
 }
 
 const ObjectDesc& Resources::LoadTemplate(const std::string& path) {
@@ -75,30 +82,13 @@ const ObjectDesc& Resources::LoadTemplate(const std::string& path) {
     return *slot;
 }
 
+// Cached only once parsed: a scene that failed fails again, with the same message.
 const SceneDesc& Resources::LoadScene(const std::string& name) {
     auto it = scenes_.find(name);
     if (it != scenes_.end()) return *it->second;
     std::filesystem::path file = assetDir_ / "scenes" / (name + ".scene");
-    auto& slot = scenes_[name];
-    slot = std::make_unique<SceneDesc>(ParseFileOrFail(file, "scene \"" + name + "\""));
-    return *slot;
-}
-
-bool Resources::SceneExists(const std::string& name) const {
-    return std::filesystem::exists(assetDir_ / "scenes" / (name + ".scene"));
-}
-
-static std::filesystem::path ExecutableDir() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-
-std::filesystem::path Resources::DefaultAssetDir() {
-    if (const char* env = std::getenv("HEXFILL_ASSETS"); env && *env) return env;
-    std::filesystem::path besideExe = ExecutableDir() / "assets";
-    if (std::filesystem::is_directory(besideExe / "scenes")) return besideExe;
-    return HEXFILL_SOURCE_ASSETS;
+    auto desc = std::make_unique<SceneDesc>(ParseFileOrFail(file, "scene \"" + name + "\""));
+    return *(scenes_[name] = std::move(desc));
 }
 
 }  // namespace hf

@@ -2,8 +2,9 @@
 //   sprites     <assets>/<path>.png
 //   templates   <assets>/<path>.tpl   (an object in the scene file format, one root)
 //   scenes      <assets>/scenes/<Name>.scene
-// Everything loaded is cached for the life of the engine. A missing or broken
-// asset is a build fault (HF_FATAL) naming the file and the path asked for.
+// Everything loaded is cached for the life of the engine; files are read
+// through the backend's file system. A missing or broken asset is a build
+// fault (HF_FATAL) naming the file and the path asked for, every time it is asked for.
 #pragma once
 
 #include <filesystem>
@@ -33,21 +34,25 @@ private:
     int widthPx_, heightPx_;
 };
 
+class FileSystem;
+
 class Resources {
 public:
-    explicit Resources(std::filesystem::path assetDir);
+    // `files` must outlive the resources.
+    Resources(FileSystem& files, std::filesystem::path assetDir);
     const std::filesystem::path& AssetDir() const { return assetDir_; }
 
     const Sprite& LoadSprite(const std::string& path);
+    // The sprite, or nullptr with the reason in `error`: for callers that add
+    // where it was asked for to the message.
+    const Sprite* FindSprite(const std::string& path, std::string& error);
     const ObjectDesc& LoadTemplate(const std::string& path);
     const SceneDesc& LoadScene(const std::string& name);
-    bool SceneExists(const std::string& name) const;
-
-    // The asset folder: HEXFILL_ASSETS if set, else the one next to the
-    // executable, else the source tree's (fixed at build time).
-    static std::filesystem::path DefaultAssetDir();
 
 private:
+    SceneDesc ParseFileOrFail(const std::filesystem::path& file, const std::string& what);
+
+    FileSystem& files_;
     std::filesystem::path assetDir_;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::unordered_map<std::string, std::unique_ptr<ObjectDesc>> templates_;

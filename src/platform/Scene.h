@@ -32,7 +32,7 @@ public:
     // A new empty object under `parent` (nullptr: a root object).
     Object* CreateObject(const std::string& name, Object* parent = nullptr);
     // Builds `desc` under `parent`; its behaviours get Created() at once.
-    // Resources and bindings are checked; a fault is a BuildFault naming `source`.
+    // Resources and bindings are checked; a fault is a build fault naming `source`.
     Object* Instantiate(const ObjectDesc& desc, Object* parent, const std::string& source);
     // Loads the template at resource path `path` and instantiates it.
     Object* Instantiate(const std::string& path, Object* parent = nullptr);

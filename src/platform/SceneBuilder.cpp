@@ -29,7 +29,6 @@ static void CopyInto(const std::optional<T>& from, T& (Object::*add)(), Object& 
 }
 
 void SceneBuilder::AddComponents(const ObjectDesc& desc, Object& o) {
-    Resources& res = scene_.GetEngine().GetResources();
     CopyInto(desc.canvas, &Object::AddCanvas, o);
     CopyInto(desc.rect, &Object::AddRect, o);
     CopyInto(desc.text, &Object::AddText, o);
@@ -38,19 +37,23 @@ void SceneBuilder::AddComponents(const ObjectDesc& desc, Object& o) {
     CopyInto(desc.camera, &Object::AddCamera, o);
     CopyInto(desc.collider, &Object::AddCollider, o);
     CopyInto(desc.button, &Object::AddButton, o);
-    try {
-        if (desc.sprite) {
-            o.AddSprite() = *desc.sprite;
-            o.Sprite()->sprite = &res.LoadSprite(desc.sprite->spritePath);
-        }
-        if (desc.image) {
-            o.AddImage() = *desc.image;
-            o.Image()->sprite = &res.LoadSprite(desc.image->spritePath);
-        }
-    } catch (const BuildFault& e) {
-        Fail(desc, o, e.what());
+    if (desc.sprite) {
+        o.AddSprite() = *desc.sprite;
+        o.Sprite()->sprite = SpriteOrFail(desc, o, desc.sprite->spritePath);
+    }
+    if (desc.image) {
+        o.AddImage() = *desc.image;
+        o.Image()->sprite = SpriteOrFail(desc, o, desc.image->spritePath);
     }
     if (desc.button) buttons_.emplace_back(&desc, &o);
+}
+
+const Sprite* SceneBuilder::SpriteOrFail(const ObjectDesc& desc, const Object& o,
+                                         const std::string& path) {
+    std::string error;
+    const Sprite* sprite = scene_.GetEngine().GetResources().FindSprite(path, error);
+    if (!sprite) Fail(desc, o, error);
+    return sprite;
 }
 
 void SceneBuilder::AddBehaviours(const ObjectDesc& desc, Object& o) {

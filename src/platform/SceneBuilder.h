@@ -1,6 +1,6 @@
 // Turns parsed object descriptions into live objects of a scene: loads their
 // resources, creates their behaviours, binds their buttons, then runs Created()
-// of every new behaviour. Any fault is a BuildFault naming the source file,
+// of every new behaviour. Any fault is a build fault (Error.h) naming the source file,
 // the line and the object's path.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include "platform/Scene.h"
 
 namespace hf {
+
+class Sprite;
 
 class SceneBuilder {
 public:
@@ -22,6 +24,7 @@ public:
 private:
     void AddComponents(const ObjectDesc& desc, Object& o);
     void AddBehaviours(const ObjectDesc& desc, Object& o);
+    const Sprite* SpriteOrFail(const ObjectDesc& desc, const Object& o, const std::string& path);
     [[noreturn]] void Fail(const ObjectDesc& desc, const Object& o, const std::string& what) const;
 
     Scene& scene_;

@@ -14,7 +14,6 @@
 #include "SoftwareCanvas.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace hf::test {
@@ -85,7 +84,7 @@ protected:
         config.logToStderr = false;
         Engine engine(*backend, config);
         engine.Boot();
-        RunDesktop(engine, *backend);
+        backend->RunLoop(engine);
     }
 
     std::filesystem::path dir;

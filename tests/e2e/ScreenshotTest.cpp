@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "SoftwareCanvas.h"
+#include "platform/Backend.h"
 #include "platform/headless/ScriptRunner.h"
-#include "platform/sdl/Screenshot.h"
 
 namespace hf::test {
 namespace {
@@ -22,10 +22,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // Runs `script` in a runner that has the screenshot command; returns its exit code.
+    // Runs `script` in a runner; returns its exit code.
     int Run(const std::string& script) {
         ScriptRunner runner({"Shot", dir / "assets", dir / "data"});
-        RegisterScreenshotCommand(runner);
         std::istringstream in(script);
         return runner.Run(in, "test.script", out, err);
     }

@@ -18,6 +18,7 @@
 #include "game/frontend/StartScript.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
+#include "platform/posix/PosixPlatform.h"
 
 namespace game::test {
 
@@ -38,7 +39,7 @@ inline void WritePlaceholder(const std::filesystem::path& assets, const std::str
 // placeholder for every image it names; a missing shipped file is an error.
 inline void StageShippedFile(const std::filesystem::path& assets, const std::string& file,
                              const std::function<std::string(std::string)>& edit = {}) {
-    std::ifstream in(hf::Resources::DefaultAssetDir() / file);
+    std::ifstream in(hf::PosixAssetDir() / file);
     std::stringstream text;
     text << in.rdbuf();
     std::string s = text.str();

@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "GameFixture.h"
-#include "platform/Error.h"
+#include "support/BuildFault.h"
 
 namespace game::test {
 namespace {
 
 std::vector<std::string> ShippedFiles(const std::string& folder, const std::string& extension) {
     std::vector<std::string> names;
-    const auto root = hf::Resources::DefaultAssetDir();
+    const auto root = hf::PosixAssetDir();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
         if (entry.path().extension() == extension)
             names.push_back(std::filesystem::relative(entry.path(), root).replace_extension());
@@ -23,7 +23,7 @@ protected:
     hf::Engine& StartShipped(const std::string& scene) {
         hf::EngineConfig config;
         config.bootScene = scene;
-        config.assetDir = hf::Resources::DefaultAssetDir();
+        config.assetDir = hf::PosixAssetDir();
         config.dataDir = root_ / "data";
         config.logToStderr = false;
         config.seed = 1;
@@ -43,7 +43,7 @@ TEST_F(ShippedScenesTest, EverySceneBuildsAndRunsItsFirstFrames) {
         try {
             hf::Engine& engine = StartShipped(name);
             for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
-        } catch (const hf::BuildFault& e) {
+        } catch (const hf::test::BuildFault& e) {
             ADD_FAILURE() << e.what();
         }
     }
@@ -57,7 +57,7 @@ TEST_F(ShippedScenesTest, EveryTemplateInstantiates) {
         SCOPED_TRACE(path);
         try {
             EXPECT_NE(engine.CurrentScene().Instantiate(path), nullptr);
-        } catch (const hf::BuildFault& e) {
+        } catch (const hf::test::BuildFault& e) {
             ADD_FAILURE() << e.what();
         }
     }

@@ -2,7 +2,6 @@
 // main-thread executor, loads in frame time, the placeholders, the pause of a
 // full-screen ad, failing loads, repeated destroys, and the settings.
 #include <cstdlib>
-#include <thread>
 
 #include "EngineFixture.h"
 #include "platform/ads/OfflineNetwork.h"
@@ -82,28 +81,25 @@ protected:
     std::vector<std::string> calls_, events_;
 };
 
-TEST_F(AdsTest, InitialisationCompletesOnAnotherThreadAndReachesTheGameOnlyThroughTheExecutor) {
+// Completion comes through the main-thread queue at the start of the frame
+// after the delay ran out, never inside a step; the game's own task, posted
+// from it, runs at the start of the frame after that.
+TEST_F(AdsTest, InitialisationCompletesThroughTheMainThreadQueueAFrameAfterItsDelay) {
     ads::Sdk& sdk = StartAds();
-    const std::thread::id main = std::this_thread::get_id();
-    std::thread::id completedOn, taskRanOn;
-    uint64_t taskFrame = 0;
-    sdk.Initialise([&](const ads::InitStatus&) {
-        completedOn = std::this_thread::get_id();
-        sdk.RunOnMainThread([&] {
-            taskRanOn = std::this_thread::get_id();
-            taskFrame = engine_->FrameCount();
-        });
+    std::vector<std::string> calls;
+    sdk.Initialise([&](const ads::InitStatus& status) {
+        calls.push_back("completed " + std::to_string(status.ready) + " in frame " +
+                        std::to_string(engine_->FrameCount()));
+        sdk.RunOnMainThread(
+            [&] { calls.push_back("task in frame " + std::to_string(engine_->FrameCount())); });
     });
+    sdk.Initialise([&](const ads::InitStatus&) { calls.push_back("second completed"); });
     const float half = OfflineNetwork::kInitDelay / 2;
-    Frames(1, half);
-    EXPECT_EQ(completedOn, std::thread::id());
-    Frames(1, half);
-    EXPECT_NE(completedOn, std::thread::id());
-    EXPECT_NE(completedOn, main);
-    EXPECT_EQ(taskRanOn, std::thread::id()) << "the task waits for the next frame";
-    Frames(1, half);
-    EXPECT_EQ(taskRanOn, main);
-    EXPECT_EQ(taskFrame, 2u) << "posted tasks run before the frame's steps";
+    Frames(2, half);
+    EXPECT_TRUE(calls.empty()) << "the frame whose step ends the delay completes nothing";
+    Frames(2, half);
+    EXPECT_EQ(calls, (std::vector<std::string>{"completed 1 in frame 2", "second completed",
+                                               "task in frame 3"}));
 }
 
 TEST_F(AdsTest, BannerLoadsAfterTheDelayInFrameTimeAndShowsItsStripUntilDestroyed) {

@@ -27,8 +27,8 @@ std::optional<PrefsValues> DecodeFile(const std::filesystem::path& path) {
 // A store with a backup, "level" 1 on disk, and a handle on it through `fs`.
 struct SavedStore {
     explicit SavedStore(FaultyFileSystem& fs) {
-        Prefs(dir.Path()).SetInt("level", 0);
-        Prefs(dir.Path()).SetInt("level", 1);
+        Prefs(dir.Path(), PosixFiles()).SetInt("level", 0);
+        Prefs(dir.Path(), PosixFiles()).SetInt("level", 1);
         prefs.emplace(dir.Path(), fs);
     }
     ScratchFolder dir;

@@ -25,7 +25,7 @@ constexpr int kShortestLongestLifeMicros = 4000;
 // Writers live up to a few saves' time, however slow the disk is today.
 int LongestLifeMicros() {
     ScratchFolder dir;
-    Prefs prefs(dir.Path());
+    Prefs prefs(dir.Path(), PosixFiles());
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 4; ++i) prefs.SetInt("probe", i);
     auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -37,7 +37,7 @@ int LongestLifeMicros() {
 // "time" n / 2 is set, then "count" n + 1; each finished Set is reported as -n (time) or
 // n (count). The pair is never more than one save apart, whenever the writer dies.
 [[noreturn]] void RunWriter(const std::filesystem::path& dir, int reportFd) {
-    Prefs prefs(dir);
+    Prefs prefs(dir, PosixFiles());
     for (int n = prefs.GetInt("count");;) {
         prefs.SetFloat("time", n * 0.5f);
         int timeReport = -n;
@@ -92,7 +92,7 @@ TEST(PrefsKillTest, KilledWriterNeverLeavesABrokenStoreNorLosesAFinishedWrite) {
         SCOPED_TRACE("round " + std::to_string(round));
         RunAndKillWriter(dir.Path(), life(random), finished);
         LogCatcher log;
-        Prefs prefs(dir.Path());
+        Prefs prefs(dir.Path(), PosixFiles());
         int count = prefs.GetInt("count");
         float time = prefs.GetFloat("time");
         EXPECT_EQ(log.All(), "");

@@ -23,7 +23,7 @@ using testing::WriteWhole;
 TEST(PrefsTest, AbsentKeysReadZeroAndIntsAndFloatsAreKeptApart) {
     ScratchFolder dir;
     {
-        Prefs prefs(dir.Path());
+        Prefs prefs(dir.Path(), PosixFiles());
         EXPECT_EQ(prefs.GetInt("RecordAllCount"), 0);
         EXPECT_EQ(prefs.GetFloat("RecordTime_0_5"), 0.0f);
         prefs.SetInt("shared", 7);
@@ -31,7 +31,7 @@ TEST(PrefsTest, AbsentKeysReadZeroAndIntsAndFloatsAreKeptApart) {
         prefs.SetFloat("shared", 2.5f);
         EXPECT_EQ(prefs.GetInt("shared"), 7);
     }
-    Prefs reopened(dir.Path());
+    Prefs reopened(dir.Path(), PosixFiles());
     EXPECT_EQ(reopened.GetInt("shared"), 7);
     EXPECT_EQ(reopened.GetFloat("shared"), 2.5f);
 }
@@ -51,7 +51,7 @@ TEST(PrefsTest, EveryKeyAndValueComesBackAfterReopening) {
                                        0.1f};
     ScratchFolder dir;
     {
-        Prefs prefs(dir.Path());
+        Prefs prefs(dir.Path(), PosixFiles());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             prefs.SetInt(keys[i], ints[i]);
             prefs.SetFloat(keys[i], floats[i]);
@@ -59,7 +59,7 @@ TEST(PrefsTest, EveryKeyAndValueComesBackAfterReopening) {
         prefs.SetFloat("nan", std::nanf(""));
     }
     LogCatcher log;
-    Prefs reopened(dir.Path());
+    Prefs reopened(dir.Path(), PosixFiles());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(keys[i]);
         EXPECT_EQ(reopened.GetInt(keys[i]), ints[i]);
@@ -72,7 +72,7 @@ TEST(PrefsTest, EveryKeyAndValueComesBackAfterReopening) {
 
 TEST(PrefsTest, FileIsTheDocumentedText) {
     ScratchFolder dir;
-    Prefs prefs(dir.Path());
+    Prefs prefs(dir.Path(), PosixFiles());
     prefs.SetFloat("RecordTime_0_5", 42.3f);
     prefs.SetInt("RunMaxLevel_0", 6);
     prefs.SetInt("RecordAllCount", 3);
@@ -87,11 +87,11 @@ TEST(PrefsTest, FileIsTheDocumentedText) {
 
 TEST(PrefsTest, LeftoversOfACutOffSaveAreRemovedAtStart) {
     ScratchFolder dir;
-    Prefs(dir.Path()).SetInt("kept", 1);
+    Prefs(dir.Path(), PosixFiles()).SetInt("kept", 1);
     WriteWhole(dir / "prefs.txt.tmp", "hexfill-prefs 1\nint ha");
     WriteWhole(dir / "prefs.txt.bak.tmp", "junk");
     LogCatcher log;
-    Prefs prefs(dir.Path());
+    Prefs prefs(dir.Path(), PosixFiles());
     EXPECT_EQ(prefs.GetInt("kept"), 1);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"});
     EXPECT_EQ(log.All(), "");
@@ -99,7 +99,7 @@ TEST(PrefsTest, LeftoversOfACutOffSaveAreRemovedAtStart) {
 
 // The store after two saves: the backup holds "level" 1, the store "level" 2.
 void MakeTwoGenerations(const ScratchFolder& dir) {
-    Prefs prefs(dir.Path());
+    Prefs prefs(dir.Path(), PosixFiles());
     prefs.SetInt("level", 1);
     prefs.SetInt("level", 2);
 }
@@ -142,7 +142,7 @@ TEST_P(PrefsDamageTest, DamagedStoreIsSetAsideAndTheBackupUsed) {
     WriteWhole(dir / "prefs.txt", damaged);
     {
         LogCatcher log;
-        Prefs prefs(dir.Path());
+        Prefs prefs(dir.Path(), PosixFiles());
         EXPECT_EQ(prefs.GetInt("level"), 1);
         ASSERT_EQ(log.Lines().size(), 1u) << log.All();
         std::string aside = FileStartingWith(dir, "prefs.txt.damaged-");
@@ -153,7 +153,7 @@ TEST_P(PrefsDamageTest, DamagedStoreIsSetAsideAndTheBackupUsed) {
         prefs.SetInt("after", 5);
         EXPECT_EQ(ReadWhole(dir / aside), damaged);
     }
-    Prefs reopened(dir.Path());
+    Prefs reopened(dir.Path(), PosixFiles());
     EXPECT_EQ(reopened.GetInt("level"), 1);
     EXPECT_EQ(reopened.GetInt("after"), 5);
 }
@@ -171,7 +171,7 @@ TEST(PrefsTest, DamagedStoreAndBackupAreBothSetAsideAndTheStoreStartsEmpty) {
     WriteWhole(dir / "prefs.txt", "hexfill-prefs 1\nint level 9\ncrc32 00000000\n");
     WriteWhole(dir / "prefs.txt.bak", "hexfill-prefs 1\nint lev");
     LogCatcher log;
-    Prefs prefs(dir.Path());
+    Prefs prefs(dir.Path(), PosixFiles());
     EXPECT_EQ(prefs.GetInt("level"), 0);
     ASSERT_EQ(log.Lines().size(), 1u) << log.All();
     EXPECT_NE(log.All().find("starting with empty preferences"), std::string::npos);
@@ -184,7 +184,7 @@ TEST(PrefsTest, MissingStoreIsRestoredFromTheBackup) {
     MakeTwoGenerations(dir);
     std::filesystem::remove(dir / "prefs.txt");
     LogCatcher log;
-    EXPECT_EQ(Prefs(dir.Path()).GetInt("level"), 1);
+    EXPECT_EQ(Prefs(dir.Path(), PosixFiles()).GetInt("level"), 1);
     EXPECT_NE(log.All().find("is missing; carrying on from the backup"), std::string::npos);
 }
 
@@ -213,7 +213,7 @@ bool FolderRefusesWrites(const ScratchFolder& dir) {
 
 TEST(PrefsTest, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {
     ScratchFolder dir;
-    Prefs(dir.Path()).SetInt("level", 1);
+    Prefs(dir.Path(), PosixFiles()).SetInt("level", 1);
     FaultyFileSystem fs;
     if (!FolderRefusesWrites(dir)) fs.FailEvery("create", EACCES);
     LogCatcher log;
@@ -229,7 +229,7 @@ TEST(PrefsTest, UnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {
     chmod(dir.Path().c_str(), 0700);
     fs.FailEvery("", 0);
     prefs.SetInt("count", 1);
-    Prefs reopened(dir.Path());
+    Prefs reopened(dir.Path(), PosixFiles());
     EXPECT_EQ(reopened.GetInt("level"), 2);
     EXPECT_EQ(reopened.GetFloat("time"), 30.5f);
 }
@@ -238,7 +238,7 @@ TEST(PrefsTest, FolderThatCannotBeCreatedKeepsValuesInMemory) {
     ScratchFolder dir;
     WriteWhole(dir / "file", "");
     LogCatcher log;
-    Prefs prefs(dir / "file/hexfill");
+    Prefs prefs(dir / "file/hexfill", PosixFiles());
     prefs.SetInt("level", 4);
     EXPECT_EQ(prefs.GetInt("level"), 4);
     ASSERT_EQ(log.Lines().size(), 1u) << log.All();

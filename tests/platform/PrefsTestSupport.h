@@ -15,6 +15,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace hf::testing {
 
@@ -100,6 +101,9 @@ public:
     const std::vector<std::string>& Calls() const { return calls_; }
 
     int CreateFile(const Path& p) override { return Fails("create") ? -1 : real_.CreateFile(p); }
+    int OpenForAppend(const Path& p) override {
+        return Fails("append") ? -1 : real_.OpenForAppend(p);
+    }
     long Write(int fd, const char* data, std::size_t size) override {
         return Fails("write") ? -1 : real_.Write(fd, data, std::min(size, chunk_));
     }
@@ -125,6 +129,7 @@ public:
         return Fails("list") ? -1 : real_.ListFolder(p, names);
     }
     int MakeFolders(const Path& p) override { return Fails("mkdir") ? -1 : real_.MakeFolders(p); }
+    bool IsFolder(const Path& p) override { return real_.IsFolder(p); }
 
 private:
     bool Fails(const char* name) {
@@ -134,7 +139,7 @@ private:
         return fails;
     }
 
-    FileSystem& real_ = FileSystem::Real();
+    FileSystem& real_ = PosixFiles();
     std::vector<std::string> calls_;
     int failAt_ = 0;
     int error_ = EIO;

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "platform/Error.h"
+#include "support/BuildFault.h"
 
 namespace hf::test {
 namespace {
@@ -96,6 +97,36 @@ TEST_F(SceneBuildFaults, MissingSceneFileIsAFault) {
     } catch (const BuildFault& e) {
         EXPECT_NE(std::string(e.what()).find("Nowhere.scene"), std::string::npos);
     }
+}
+
+TEST_F(SceneBuildFaults, ASceneThatFailedToLoadFailsAgainWithTheSameMessage) {
+    WriteScene("Good", "object a\n");
+    WriteScene("Broken", "object a\n  sprite\n");
+    Resources& resources = Start("Good").GetResources();
+    for (const char* name : {"Broken", "Nowhere"}) {
+        std::string first, second;
+        try {
+            resources.LoadScene(name);
+        } catch (const BuildFault& e) {
+            first = e.what();
+        }
+        try {
+            resources.LoadScene(name);
+        } catch (const BuildFault& e) {
+            second = e.what();
+        }
+        EXPECT_NE(first, "") << name;
+        EXPECT_EQ(second, first) << name;
+    }
+}
+
+TEST(BuildFault, StopsTheProgramWithItsMessageWhereNoHandlerCatchesIt) {
+    EXPECT_EXIT(
+        {
+            SetFatalHandler({});
+            Fatal("scene \"X\" has no object \"Y\"");
+        },
+        testing::ExitedWithCode(kExitFatal), "hexfill: fatal: scene \"X\" has no object \"Y\"");
 }
 
 }  // namespace

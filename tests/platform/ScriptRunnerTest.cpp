@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Error.h"
 #include "platform/headless/ScriptDump.h"
 #include "platform/headless/ScriptRunner.h"
+#include "support/BuildFault.h"
 
 namespace hf {
 namespace {
@@ -43,7 +43,7 @@ public:
         for (int i = 0; i < input.TouchCount(); ++i) {
             const Touch& t = input.GetTouch(i);
             frame += std::string(frame.empty() ? "" : " ") + PhaseLetter(t.phase) +
-                     FormatFloat(t.position.x) + "," + FormatFloat(t.position.y);
+                     DumpFloat(t.position.x) + "," + DumpFloat(t.position.y);
         }
         if (input.EscapeDown()) frame += frame.empty() ? "esc" : " esc";
         g_frames.push_back(frame.empty() ? "-" : frame);
@@ -285,7 +285,7 @@ TEST_F(ScriptRunnerTest, GameCommandsGetTheirWordsAndStartTheGame) {
     ASSERT_EQ(Run("RunnerInput", "level 1 2\n"), 0) << err_.str();
     EXPECT_EQ(levelCalls_, std::vector<std::string>{"1 2"});
     EXPECT_NE(runner_->GetEngine(), nullptr);
-    EXPECT_THROW(runner_->AddCommand("frame", 0, 0, {}), BuildFault);
+    EXPECT_THROW(runner_->AddCommand("frame", 0, 0, {}), test::BuildFault);
 }
 
 }  // namespace

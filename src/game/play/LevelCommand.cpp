@@ -1,9 +1,8 @@
 #include "game/play/LevelCommand.h"
 
-#include <charconv>
-
 #include "game/frontend/MenuScript.h"
 #include "platform/Engine.h"
+#include "platform/Numbers.h"
 
 namespace game {
 namespace {
@@ -13,8 +12,7 @@ constexpr int kDifficulties = 2;
 // The whole word as a decimal int within [0, limit), or -1.
 int IndexIn(const std::string& word, int limit) {
     int value = -1;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return -1;
+    if (!hf::ParseInt(word, value)) return -1;
     return value >= 0 && value < limit ? value : -1;
 }
 

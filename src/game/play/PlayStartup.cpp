@@ -1,13 +1,12 @@
 // The play controller's spine: scene bindings, the start-up sequence before
 // the first frame, and the frame loop's step machine.
-#include <charconv>
-
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
+#include "platform/Numbers.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -30,13 +29,6 @@ struct Layout {
 // [narrow][difficulty 1]
 constexpr Layout kLayouts[2][2] = {{{12, -3.0f, -2.5f}, {14, -2.75f, -1.0f}},
                                    {{13.5f, -3.0f, -1.5f}, {14, -2.5f, -1.5f}}};
-
-// The platform's default decimal form: the shortest text that reads back as the same float.
-std::string DecimalText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ void PlayScript::Start() {
     SelDiff = MenuScript::SelDiff;
     ReadRecord(SelDiff, SelLevel);
     engine.GetInput().SetMultiTouchEnabled(false);
-    engine.GetLog().Write("RateWH " + DecimalText(RateWH) + " " + std::to_string(SelDiff));
+    engine.GetLog().Write("RateWH " + hf::FormatFloat(RateWH) + " " + std::to_string(SelDiff));
     SetCameraAndLayout();
     MasterStepX = 0.7f;
     MasterStepY = 1.2f;

@@ -19,7 +19,6 @@ public:
     virtual ~Ad();
 
     AdId Id() const { return id_; }
-    Format GetFormat() const { return format_; }
 
     // Replaces the handler of `event`; an empty one silences it.
     void On(Event event, EventHandler handler);

@@ -1,7 +1,5 @@
 #include "platform/ads/OfflineNetwork.h"
 
-#include <thread>
-
 #include "platform/Engine.h"
 
 namespace hf::ads {
@@ -56,19 +54,17 @@ void OfflineNetwork::Step(float dt, const Input& input) {
     StepFullScreen(dt, input);
 }
 
-// The completion runs on a thread of its own, as a real network's would; the
-// frame waits for it so the main-thread task it posts lands on the next frame.
+// A real network completes off the main thread; this one completes through the
+// main-thread queue on a later frame, so the handlers never run inside a step.
 void OfflineNetwork::StepInitialisation(float dt) {
     if (initTime_ < 0) return;
     initTime_ -= dt;
     if (initTime_ > 0) return;
     initTime_ = -1;
-    std::vector<InitHandler> due;
-    due.swap(pendingInit_);
-    std::thread worker([&due] {
-        for (auto& done : due) done(InitStatus{true});
+    engine_->PostToMainThread([due = std::move(pendingInit_)] {
+        for (const auto& done : due) done(InitStatus{true});
     });
-    worker.join();
+    pendingInit_.clear();
 }
 
 // Due loads finish after the scan: a handler may create or destroy ads.

@@ -1,7 +1,7 @@
 // The default network: serves placeholder ads with no connection. Its delays
 // are counted in frame time, so a scripted run gives the same calls and
 // events every time:
-//   initialisation  completes 0.5 s after Initialise, on a thread of its own
+//   initialisation  completes 0.5 s after Initialise, from the main-thread queue a frame later
 //   load            succeeds (or, with ADS_FAIL_LOADS=1, fails) 0.3 s after Load
 //   banner          once loaded, a strip marked "Advertisement" at its edge of the screen
 //   full screen     a card over the whole screen that pauses the game; a tap

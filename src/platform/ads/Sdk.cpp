@@ -12,8 +12,7 @@ Sdk& Sdk::Instance() {
 
 void Sdk::Attach(Engine& engine, std::unique_ptr<Network> network) {
     if (Attached()) Detach();
-    const auto& dataDir = engine.Config().dataDir;
-    settings_ = LoadSettings(dataDir.empty() ? Engine::DefaultDataDir() : dataDir);
+    settings_ = LoadSettings(engine.Files(), engine.Config().dataDir);
     network_ = network ? std::move(network) : CreateNetwork(settings_);
     network_->Bind(engine, *this);
     ++generation_;

@@ -34,7 +34,6 @@ public:
     void Detach();
     bool Attached() const { return network_ != nullptr; }
     const Settings& GetSettings() const { return settings_; }
-    Network* GetNetwork() const { return network_.get(); }
     void SetCallListener(CallListener listener) { listener_ = std::move(listener); }
 
     // `done` may run on another thread; hand game work to RunOnMainThread.

@@ -1,10 +1,13 @@
 #include "platform/ads/Settings.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 
 namespace hf::ads {
 namespace {
@@ -57,11 +60,22 @@ void ApplyLine(Settings& s, const std::string& where, const std::string& line) {
         HF_WARN("ads", where + ": unknown setting \"" + key + "\", skipped");
 }
 
-void ApplyFile(Settings& s, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number)
-        ApplyLine(s, file.filename().string() + ":" + std::to_string(number), Trim(line));
+// Far beyond any hand-written settings file.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+void ApplyFile(Settings& s, FileSystem& files, const std::filesystem::path& file) {
+    std::string text;
+    if (files.ReadFile(file, text, kMaxSettingsBytes) != 0) {
+        if (errno != ENOENT) HF_WARN("ads", file.string() + ": not read: " + std::strerror(errno));
+        return;
+    }
+    std::string_view rest = text;
+    for (int number = 1; !rest.empty(); ++number) {
+        std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string where = file.filename().string() + ":" + std::to_string(number);
+        ApplyLine(s, where, Trim(rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
 }
 
 void ApplyEnvironment(Settings& s) {
@@ -72,9 +86,9 @@ void ApplyEnvironment(Settings& s) {
 
 }  // namespace
 
-Settings LoadSettings(const std::filesystem::path& dataDir) {
+Settings LoadSettings(FileSystem& files, const std::filesystem::path& dataDir) {
     Settings s;
-    ApplyFile(s, dataDir / Settings::kFileName);
+    ApplyFile(s, files, dataDir / Settings::kFileName);
     ApplyEnvironment(s);
     return s;
 }

@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <string>
 
+namespace hf {
+class FileSystem;
+}
+
 namespace hf::ads {
 
 struct Settings {
@@ -31,6 +35,6 @@ struct Settings {
 };
 
 // Bad lines and values are reported (HF_WARN "ads") and skipped; a missing file is no fault.
-Settings LoadSettings(const std::filesystem::path& dataDir);
+Settings LoadSettings(FileSystem& files, const std::filesystem::path& dataDir);
 
 }  // namespace hf::ads

@@ -1,6 +1,8 @@
 // The headless backend: a full null object of the platform interface. It
-// draws nothing; its screen size is set by whoever drives it, and input is
-// pushed straight into the engine's Input by the runner or a test.
+// draws nothing and counts the frames it is handed; its screen size and
+// suspension are set by whoever drives it, input is pushed straight into the
+// engine's Input by the runner or a test, and it keeps its files where a
+// POSIX desktop does.
 #pragma once
 
 #include "platform/Backend.h"
@@ -12,10 +14,20 @@ public:
     explicit HeadlessBackend(ScreenSize size = {1080, 2340}) : size_(size) {}
 
     const char* Name() const override { return "headless"; }
+    // Frames of kNominalFrameTime as fast as they run, until the game quits or is suspended.
+    bool RunLoop(Engine& engine) override;
     void PollEvents(Input&) override {}
     ScreenSize GetScreenSize() const override { return size_; }
     void Present(const DrawList&) override { ++framesPresented_; }
     bool Suspended() const override { return suspended_; }
+    bool CloseRequested() const override { return false; }
+
+    FileSystem& Files() override;
+    std::filesystem::path DefaultDataDir() const override;
+    std::filesystem::path DefaultAssetDir() const override;
+    std::string SystemLanguage() const override;
+    // Leaves the message to the fatal handler's default (stderr).
+    void ReportFatal(const std::string&) override {}
 
     void SetScreenSize(ScreenSize size) { size_ = size; }
     void SetSuspended(bool suspended) { suspended_ = suspended; }

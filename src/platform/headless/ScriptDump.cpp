@@ -1,9 +1,9 @@
 #include "platform/headless/ScriptDump.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string_view>
 
+#include "platform/Numbers.h"
 #include "platform/Object.h"
 
 namespace hf {
@@ -31,7 +31,7 @@ void AppendVector(std::string& out, Vec3 v) {
     const float parts[3] = {v.x, v.y, v.z};
     for (int i = 0; i < 3; ++i) {
         out += i == 0 ? '[' : ',';
-        out += FormatFloat(parts[i]);
+        out += DumpFloat(parts[i]);
     }
     out += ']';
 }
@@ -57,12 +57,7 @@ const std::string* Text(const Object& o) {
 
 }  // namespace
 
-std::string FormatFloat(float value) {
-    if (value == 0) value = 0;  // no "-0"
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
-}
+std::string DumpFloat(float value) { return FormatFloat(value == 0 ? 0.0f : value); }
 
 std::string DumpObjectJson(const Object& o) {
     std::string out = "{\"name\":";

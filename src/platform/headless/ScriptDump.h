@@ -12,6 +12,6 @@ class Object;
 // (the UI text, else the 3D text, else null) and the children's names.
 std::string DumpObjectJson(const Object& object);
 // The shortest text that reads back as the same float; zero without a sign.
-std::string FormatFloat(float value);
+std::string DumpFloat(float value);
 
 }  // namespace hf

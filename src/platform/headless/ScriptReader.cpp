@@ -1,10 +1,12 @@
 #include "platform/headless/ScriptReader.h"
 
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <span>
+
+#include "platform/Numbers.h"
 
 namespace hf {
 
@@ -82,14 +84,8 @@ std::string Quoted(std::string_view s) {
     return quoted + '\'';
 }
 
-template <class T>
-bool ReadExact(std::string_view s, T& value) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
 bool ReadFinite(std::string_view s, double& value) {
-    return ReadExact(s, value) && std::isfinite(value);
+    return ParseFloat(s, value) && std::isfinite(value);
 }
 
 struct NumberRule {
@@ -116,8 +112,8 @@ NumberRule RuleFor(Arg kind) {
 std::string ReadNumber(Arg kind, std::string_view token, ScriptCommand& cmd) {
     NumberRule rule = RuleFor(kind);
     double value = 0;
-    long long whole = 0;
-    bool ok = rule.whole ? ReadExact(token, whole) : ReadFinite(token, value);
+    int64_t whole = 0;
+    bool ok = rule.whole ? ParseInt(token, whole) : ReadFinite(token, value);
     if (rule.whole) value = static_cast<double>(whole);
     if (!ok || value < rule.min || value > rule.max)
         return "bad " + std::string(rule.what) + ": " + Quoted(token);
@@ -171,7 +167,7 @@ std::string ReadArg(Arg kind, Tokens t, ScriptCommand& cmd) {
             return "unknown touch phase " + Quoted(t[0]) +
                    " (began, moved, stationary, ended or cancelled)";
         case Arg::Seed:
-            if (ReadExact(t[0], cmd.seed)) return {};
+            if (ParseInt(t[0], cmd.seed)) return {};
             return "bad seed (a whole number, 0 or more): " + Quoted(t[0]);
         case Arg::Point:
             return ReadPoint(t, cmd);

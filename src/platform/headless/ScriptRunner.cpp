@@ -41,7 +41,12 @@ private:
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Options options) : options_(std::move(options)) {}
+ScriptRunner::ScriptRunner(Options options) : options_(std::move(options)) {
+    AddCommand("screenshot", 1, 1, [](Engine& engine, const std::vector<std::string>& args) {
+        std::string error = WriteScreenshot(engine.LastDrawList(), args[0]);
+        return error.empty() ? error : "screenshot: " + error;
+    });
+}
 
 ScriptRunner::~ScriptRunner() {
     if (engine_) ads::Sdk::Instance().Detach();
@@ -257,7 +262,7 @@ void ScriptRunner::PrintDump(const std::string& path) {
 void ScriptRunner::PrintPref(const std::string& key) {
     int asInt = engine_->GetPrefs().GetInt(key);
     std::string value =
-        asInt != 0 ? std::to_string(asInt) : FormatFloat(engine_->GetPrefs().GetFloat(key));
+        asInt != 0 ? std::to_string(asInt) : DumpFloat(engine_->GetPrefs().GetFloat(key));
     Print("pref: " + key + " " + value);
 }
 

@@ -22,6 +22,9 @@
 // a world object's position through the first camera, in depth order, whose
 // culling mask holds the object's layer.
 //
+// "screenshot FILE" writes the frame drawn last as a PNG, where the build has
+// a backend that draws without a display (WriteScreenshot in Backend.h).
+//
 // Defaults: screen 1080 2340, language English, seed 1, dt 1/60, gui 2, and a
 // new empty temporary data folder (kept after the run).
 #pragma once

@@ -1,5 +1,6 @@
-#include "platform/sdl/DesktopLoop.h"
-
+// The desktop's frame loop: runs the engine in the window until the game
+// quits or the window is closed, one frame per display refresh. While the
+// window is in the background the loop only waits for it to come back.
 #include <time.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <thread>
 
 #include "platform/Engine.h"
-#include "platform/sdl/LogLine.h"
+#include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace hf {
@@ -70,25 +71,25 @@ private:
 
 }  // namespace
 
-void RunDesktop(Engine& engine, SdlBackend& backend) {
-    backend.SetScreenshotFolder(engine.Config().dataDir / "screenshots");
-    backend.SetIcon(engine.GetResources().AssetDir() / (std::string(kIconSprite) + ".png"));
+bool SdlBackend::RunLoop(Engine& engine) {
+    screenshotFolder_ = engine.Config().dataDir / "screenshots";
+    SetIcon(engine.Config().assetDir / (std::string(kIconSprite) + ".png"));
     FrameClock clock;
     FrameCpuTimes cpu;
-    while (!engine.QuitRequested() && !backend.CloseRequested()) {
-        if (backend.Suspended()) {
-            backend.WaitForEvents(kBackgroundWaitMs);
+    while (!engine.QuitRequested() && !CloseRequested()) {
+        if (Suspended()) {
+            WaitForEvents(kBackgroundWaitMs);
             clock.Restart();
             continue;
         }
         // Without vsync the loop still leaves the processor between frames.
-        if (!backend.Vsync())
-            std::this_thread::sleep_until(clock.Last() + backend.RefreshInterval());
+        if (!vsync_) std::this_thread::sleep_until(clock.Last() + RefreshInterval());
         double start = ProcessCpuMs();
         engine.Frame(clock.Next());
         cpu.Add(ProcessCpuMs() - start);
     }
     cpu.Report();
+    return true;
 }
 
 }  // namespace hf

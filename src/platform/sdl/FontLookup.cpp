@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/sdl/LogLine.h"
+#include "platform/Log.h"
 
 namespace hf {
 

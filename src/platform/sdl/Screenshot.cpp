@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace hf {
@@ -24,7 +23,7 @@ std::string DrawAndSave(SDL_Renderer* renderer, SDL_Surface* surface, const Draw
 
 }  // namespace
 
-std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file) {
+std::string WriteSdlScreenshot(const DrawList& list, const std::filesystem::path& file) {
     if (list.width <= 0 || list.height <= 0) return "no frame has been drawn yet";
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGB888);
@@ -49,14 +48,6 @@ std::string WriteRendererOutput(SDL_Renderer* renderer, const std::filesystem::p
         error = "cannot write " + file.string() + ": " + IMG_GetError();
     SDL_FreeSurface(surface);
     return error;
-}
-
-void RegisterScreenshotCommand(ScriptRunner& runner) {
-    runner.AddCommand("screenshot", 1, 1,
-                      [](Engine& engine, const std::vector<std::string>& args) -> std::string {
-                          std::string error = WriteScreenshot(engine.LastDrawList(), args[0]);
-                          return error.empty() ? error : "screenshot: " + error;
-                      });
 }
 
 }  // namespace hf

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
-#include "platform/sdl/LogLine.h"
+#include "platform/Log.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixPlatform.h"
 #include "platform/sdl/PngReader.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlInput.h"
@@ -212,6 +215,28 @@ void SdlBackend::SaveScreenshot() {
                           : "sdl: screenshot failed: " + error);
 }
 
-std::unique_ptr<PlatformBackend> CreateSdlBackend() { return SdlBackend::Open(); }
+FileSystem& SdlBackend::Files() { return PosixFiles(); }
+std::filesystem::path SdlBackend::DefaultDataDir() const { return PosixDataDir(); }
+std::filesystem::path SdlBackend::DefaultAssetDir() const { return PosixAssetDir(); }
+std::string SdlBackend::SystemLanguage() const { return PosixSystemLanguage(); }
+
+void SdlBackend::ReportFatal(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "hexfill", message.c_str(), window_);
+}
+
+namespace {
+
+// Without an X11 or Wayland display SDL could only pick a driver that shows nothing.
+bool DisplayPresent() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<PlatformBackend> CreateSdlBackend() {
+    return DisplayPresent() ? SdlBackend::Open() : nullptr;
+}
 
 }  // namespace hf

@@ -4,7 +4,8 @@
 // renderer WindowRenderer.h picks, and shown with vsync where it has it. The
 // window being minimised or hidden is the app going to the background
 // (Suspended); closing it is CloseRequested. F12 saves a screenshot of the
-// window into the screenshot folder.
+// window into the data folder's "screenshots". Files, folders and language are
+// a POSIX desktop's (platform/posix/).
 #pragma once
 
 #include <chrono>
@@ -32,25 +33,20 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     const char* Name() const override { return "sdl"; }
+    // One frame per display refresh (DesktopLoop.cpp); in the background it
+    // only waits for the window to come back.
+    bool RunLoop(Engine& engine) override;
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override;
     void Present(const DrawList& list) override;
     bool Suspended() const override { return minimised_ || hidden_; }
     bool CloseRequested() const override { return closeRequested_; }
-
-    // Waits at most `timeoutMs` for events and takes them in, input aside:
-    // what the loop does while the window is in the background.
-    void WaitForEvents(int timeoutMs);
-    // True when presenting waits for the display's refresh.
-    bool Vsync() const { return vsync_; }
-    // One refresh of the window's display (60 Hz when it does not say): the
-    // pace the loop keeps itself when presenting does not wait.
-    std::chrono::microseconds RefreshInterval() const;
-    void SetScreenshotFolder(std::filesystem::path folder) {
-        screenshotFolder_ = std::move(folder);
-    }
-    // The image beside the window's title and in the task bar.
-    void SetIcon(const std::filesystem::path& png);
+    FileSystem& Files() override;
+    std::filesystem::path DefaultDataDir() const override;
+    std::filesystem::path DefaultAssetDir() const override;
+    std::string SystemLanguage() const override;
+    // A message box over the window, as well as the log line.
+    void ReportFatal(const std::string& message) override;
 
     static constexpr float kAspect = 9.0f / 19.5f;  // width over height
     static constexpr float kShareOfDisplay = 0.9f;
@@ -62,6 +58,14 @@ private:
     void HandleWindowEvent(const SDL_Event& e, Input* input);
     WindowMetrics Metrics() const;
     void SaveScreenshot();
+    // Waits at most `timeoutMs` for events and takes them in, input aside:
+    // what the loop does while the window is in the background.
+    void WaitForEvents(int timeoutMs);
+    // One refresh of the window's display (60 Hz when it does not say): the
+    // pace the loop keeps itself when presenting does not wait.
+    std::chrono::microseconds RefreshInterval() const;
+    // The image beside the window's title and in the task bar.
+    void SetIcon(const std::filesystem::path& png);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "FrontendFixture.h"
+#include "support/BuildFault.h"
 
 namespace game {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(LevelScriptTest, AMissingSceneObjectIsABuildFaultNamingIt) {
         try {
             Frames(1, kDt);
             ADD_FAILURE() << scene << " started without " << missing;
-        } catch (const hf::BuildFault& fault) {
+        } catch (const hf::test::BuildFault& fault) {
             EXPECT_NE(std::string(fault.what()).find(missing), std::string::npos) << fault.what();
         }
     }

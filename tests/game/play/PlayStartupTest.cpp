@@ -143,7 +143,7 @@ TEST_F(PlayFixture, StartWaitTimeStopsGrowingAtAThousand) {
 TEST_F(PlayFixture, TheShippedSceneLoadsWithItsImages) {
     hf::EngineConfig config;
     config.bootScene = "MainGame";
-    config.assetDir = hf::Resources::DefaultAssetDir();
+    config.assetDir = hf::PosixAssetDir();
     config.dataDir = root_ / "data";
     config.logToStderr = false;
     MenuScript::SelDiff = 1;

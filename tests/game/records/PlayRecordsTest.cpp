@@ -1,6 +1,7 @@
 // The play scene's records: read at start-up, written once per completed play.
 #include "../play/PlayFixture.h"
 #include "platform/Prefs.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace game::test {
 namespace {
@@ -10,7 +11,7 @@ protected:
     // Stores values before the game starts, as an earlier run left them.
     void Seed(std::initializer_list<std::pair<const char*, float>> floats,
               std::initializer_list<std::pair<const char*, int>> ints) {
-        hf::Prefs prefs(root_ / "data");
+        hf::Prefs prefs(root_ / "data", hf::PosixFiles());
         for (auto& [key, value] : floats) prefs.SetFloat(key, value);
         for (auto& [key, value] : ints) prefs.SetInt(key, value);
     }

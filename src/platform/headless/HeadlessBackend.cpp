@@ -1,0 +1,19 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/Engine.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixPlatform.h"
+
+namespace hf {
+
+bool HeadlessBackend::RunLoop(Engine& engine) {
+    while (!engine.QuitRequested() && !suspended_) engine.Frame(kNominalFrameTime);
+    return true;
+}
+
+FileSystem& HeadlessBackend::Files() { return PosixFiles(); }
+std::filesystem::path HeadlessBackend::DefaultDataDir() const { return PosixDataDir(); }
+std::filesystem::path HeadlessBackend::DefaultAssetDir() const { return PosixAssetDir(); }
+std::string HeadlessBackend::SystemLanguage() const { return PosixSystemLanguage(); }
+
+}  // namespace hf

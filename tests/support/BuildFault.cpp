@@ -1,0 +1,12 @@
+#include "support/BuildFault.h"
+
+#include "platform/Error.h"
+
+namespace hf::test {
+namespace {
+
+[[maybe_unused]] const FatalHandler kPrevious =
+    SetFatalHandler([](const std::string& message) { throw BuildFault(message); });
+
+}  // namespace
+}  // namespace hf::test
