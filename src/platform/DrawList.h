@@ -14,6 +14,10 @@ namespace hf {
 
 class Sprite;
 
+// A text's baseline sits this many ems below its anchor (the middle of
+// several lines), which centres capitals and ideographs alike on it.
+inline constexpr float kTextBaselineDropEm = 0.38f;
+
 struct DrawItem {
     enum class Kind { Clear, Quad, Text, Line, Rect };
     Kind kind = Kind::Quad;
@@ -23,7 +27,7 @@ struct DrawItem {
     const Sprite* sprite = nullptr;
     Vec2 corners[4];
     // Text: UTF-8 text, one line `size` pixels high; `anchor` is the middle of
-    // its left edge, centre or right edge, by `align`.
+    // its left edge, centre or right edge, by `align` (kTextBaselineDropEm).
     std::string text;
     Vec2 anchor;
     float size = 0;

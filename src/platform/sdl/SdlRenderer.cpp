@@ -142,7 +142,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     float x = item.align == TextAlign::Left    ? item.anchor.x
               : item.align == TextAlign::Right ? item.anchor.x - w
                                                : item.anchor.x - w * 0.5f;
-    float firstBaseline = item.anchor.y - item.size * kBaselineDropEm +
+    float firstBaseline = item.anchor.y - item.size * kTextBaselineDropEm +
                           (text->lines - 1) * text->lineSkip * text->scale * 0.5f;
     SDL_FRect target{x, height_ - (firstBaseline + text->ascent * text->scale), w, h};
     SDL_Color c = ToSdlColor(item.color);

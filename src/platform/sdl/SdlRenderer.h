@@ -22,10 +22,6 @@ public:
     // Draws the whole list over the output; the caller presents it.
     void Draw(const DrawList& list);
 
-    // Texts sit with their baseline this many ems below the anchor, which
-    // centres capitals and ideographs alike on it.
-    static constexpr float kBaselineDropEm = 0.38f;
-
 private:
     void Clear(const DrawItem& item);
     void DrawQuad(const DrawItem& item);
