@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Stages what the browser program carries in memory, and the list of images
+its first screens draw.
+
+    stage_assets.py ASSETS STAGE
+
+STAGE/assets/ gets every scene and template as it is, and for each image its
+PNG header: every chunk but the pixel data, so that the engine reads the same
+sizes (IHDR, and any size chunk the art carries) while the pixels are fetched
+by URL. STAGE/first-images.js lists the images the boot and menu scenes name
+(and the ad banner the menu shows), for hexfill.js to fetch at start;
+STAGE/first-load.json lists the same with the game's own files.
+"""
+import json
+import pathlib
+import re
+import struct
+import sys
+
+FIRST_SCENES = ("Boot", "Menu")
+FIRST_EXTRA_IMAGES = ("Ads/banner",)
+PIXEL_CHUNK = b"IDAT"
+
+
+def png_header(data: bytes, name: str) -> bytes:
+    """The PNG without its pixel chunks, ending with IEND."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"stage_assets: {name} is not a PNG")
+    out, at = [data[:8]], 8
+    while at + 8 <= len(data):
+        (length,) = struct.unpack(">I", data[at : at + 4])
+        kind = data[at + 4 : at + 8]
+        chunk = data[at : at + 12 + length]
+        if kind != PIXEL_CHUNK:
+            out.append(chunk)
+        if kind == b"IEND":
+            break
+        at += 12 + length
+    return b"".join(out)
+
+
+def first_images(assets: pathlib.Path) -> list:
+    names = set(FIRST_EXTRA_IMAGES)
+    for scene in FIRST_SCENES:
+        text = (assets / "scenes" / f"{scene}.scene").read_text()
+        names.update(re.findall(r"\bpath=(\S+)", text))
+    return sorted(f"assets/{n}.png" for n in names if (assets / f"{n}.png").is_file())
+
+
+def write_if_changed(path: pathlib.Path, data: bytes) -> None:
+    if not path.exists() or path.read_bytes() != data:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+
+
+def main() -> None:
+    assets, stage = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    for source in sorted(assets.rglob("*")):
+        if not source.is_file():
+            continue
+        target = stage / "assets" / source.relative_to(assets)
+        data = source.read_bytes()
+        if source.suffix == ".png":
+            data = png_header(data, str(source))
+        write_if_changed(target, data)
+    images = first_images(assets)
+    write_if_changed(stage / "first-images.js",
+                     f"Module['hexfillFirstImages'] = {json.dumps(images)};\n".encode())
+    first = ["hexfill.js", "hexfill.wasm"] + images
+    write_if_changed(stage / "first-load.json", (json.dumps(first, indent=1) + "\n").encode())
+    (stage / "stamp").touch()
+
+
+if __name__ == "__main__":
+    main()
