@@ -193,7 +193,7 @@ def paint_icon(sprite, size, share, background):
     alpha = cell.planes[3]
     if background:
         planes = [[v + base * (1 - a / 255) for v, a in zip(plane, alpha)]
-                  for plane, base in zip(cell.planes, background)]
+                  for plane, base in zip(cell.planes[:3], background)]
         planes.append([255] * len(alpha))
     else:
         planes = [[v * 255 / a if a else 0 for v, a in zip(plane, alpha)] for plane in cell.planes[:3]]
