@@ -3,44 +3,59 @@
 // browser the first time it is drawn, so that only the scenes a player opens
 // are downloaded; a texture unused for kKeepFrames is freed, as a scene's
 // art is megabytes. An image that cannot be had is logged once and drawn as
-// nothing.
+// nothing. An image whose file says it has no alpha (a PNG of grey or RGB
+// colour with no transparency chunk: the backgrounds) is drawn without
+// blending, which a phone fills faster.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 
 namespace hf {
 
+class FileSystem;
 class Sprite;
 
 class SpriteImages {
 public:
-    SpriteImages() = default;
+    struct Image {
+        int texture = 0;  // 0 while it loads or when it failed
+        bool opaque = false;
+    };
+
+    explicit SpriteImages(FileSystem& files) : files_(files) {}
     ~SpriteImages();
     SpriteImages(const SpriteImages&) = delete;
     SpriteImages& operator=(const SpriteImages&) = delete;
 
-    // The texture to draw `sprite` with, or 0 while it loads (then `loading`
-    // is set) or when it failed.
-    int Texture(const Sprite& sprite, bool& loading);
+    // The image to draw `sprite` with; `loading` is set while it is on its way.
+    Image Get(const Sprite& sprite, bool& loading);
     // Call once a frame.
     void EndFrame();
     // Drops every texture without freeing it: the WebGL context was lost.
     void Forget() { entries_.clear(); }
 
     static constexpr uint64_t kKeepFrames = 120;
+    // The program carries each image's chunks but its pixels (stage_assets.py): a few bytes.
+    static constexpr size_t kHeadBytes = 64 << 10;
 
 private:
     enum class State { kLoading, kReady, kFailed };
     struct Entry {
-        int texture = 0;
+        Image image;
         State state = State::kLoading;
         uint64_t lastUsed = 0;
     };
+    void Start(const Sprite& sprite, Entry& entry);
     void Poll(const Sprite& sprite, Entry& entry);
 
+    FileSystem& files_;
     std::unordered_map<const Sprite*, Entry> entries_;
     uint64_t frame_ = 0;
 };
+
+// True when a PNG's first bytes say it has no alpha channel and no transparency chunk.
+bool PngDeclaresOpaque(std::string_view head);
 
 }  // namespace hf

@@ -14,7 +14,9 @@
 namespace hf {
 
 WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
-    : files_(memory_, kDataDir, kStorageKeyPrefix), scenesBackLeaves_(std::move(scenesBackLeaves)) {
+    : files_(memory_, kDataDir, kStorageKeyPrefix),
+      renderer_(files_),
+      scenesBackLeaves_(std::move(scenesBackLeaves)) {
     hfPageStart();
     webgl_ = hfGlStart() != 0;
     files_.Restore();  // blocked storage: the store starts empty and says so when it saves
@@ -50,7 +52,8 @@ void WebBackend::Frame() {
         clock_.Restart();
         return;
     }
-    engine_->Frame(clock_.Next(hfFrameTime()));
+    float dt = clock_.Next(hfFrameTime());
+    engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
     if (engine_->QuitRequested()) EndGame();
 }
 

@@ -42,6 +42,9 @@ public:
     void ReportFatal(const std::string& message) override;
 
     long FramesPresented() const { return presented_; }
+    // Every frame then lasts `seconds` whatever the clock says, as in the
+    // headless runner (browser tests that compare pictures); 0 goes back to the clock.
+    void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
 
     static constexpr const char* kDataDir = "/data";
     static constexpr const char* kAssetDir = "/assets";
@@ -63,6 +66,7 @@ private:
     ScreenSize screen_;
     bool webgl_ = false;
     int hideCount_ = 0;
+    float fixedFrameTime_ = 0;
     long presented_ = 0;
 };
 

@@ -41,8 +41,8 @@ int hfTakeEvents(float* records, int maxRecords);
 int hfGlStart(void);
 // Grows by one each time the context is lost and restored: every texture is gone.
 int hfGlGeneration(void);
-// Draws `vertexCount` vertices (WebVertex) as triangles, in batches of three
-// ints (texture, first vertex, vertex count), over a screen of width × height.
+// Draws `vertexCount` vertices (WebVertex) as triangles, in batches of four
+// ints (WebRenderer::BatchMode), over a screen of width × height.
 void hfGlDraw(const void* vertices, int vertexCount, const int32_t* batches, int batchCount,
               int width, int height);
 // Starts fetching and decoding the image at `url`; its texture id.

@@ -195,7 +195,6 @@ var LibraryHexfillPage = {
       gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 24, 0);
       gl.vertexAttribPointer(1, 3, gl.FLOAT, false, 24, 8);
       gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 24, 20);
-      gl.enable(gl.BLEND);
       gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);  // colours are premultiplied
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
       gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
@@ -367,6 +366,7 @@ var LibraryHexfillPage = {
     Module['hexfillFrames'] = function() { return _hfTestFrames(); };
     Module['hexfillPresented'] = function() { return _hfTestPresented(); };
     Module['hexfillTime'] = function() { return _hfTestTime(); };
+    Module['hexfillSetFrameTime'] = function(seconds) { _hfTestSetFrameTime(seconds || 0); };
     Module['hexfillQuery'] = function(path) {
       var top = stackSave();
       try {
@@ -408,15 +408,29 @@ var LibraryHexfillPage = {
 
   hfGlDraw__deps: ['$HF'],
   hfGlDraw: function(vertices, vertexCount, batches, batchCount, width, height) {
-    var gl = HF.gl;
+    var gl = HF.gl, blending = true;
     if (gl.isContextLost()) return;
     gl.viewport(0, 0, HF.canvas.width, HF.canvas.height);
     gl.uniform2f(HF.screenUniform, width, height);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 24),
                   gl.STREAM_DRAW);
-    for (var i = 0, b = batches >> 2; i < batchCount; i++, b += 3) {
-      gl.bindTexture(gl.TEXTURE_2D, HF.textures[HEAP32[b]] || HF.textures[0]);
-      gl.drawArrays(gl.TRIANGLES, HEAP32[b + 1], HEAP32[b + 2]);
+    gl.enable(gl.BLEND);
+    // Batches of four: mode (0 blended, 1 opaque, 2 clear), texture (a clear's
+    // colour as 0xRRGGBB), first vertex, vertex count.
+    for (var i = 0, b = batches >> 2; i < batchCount; i++, b += 4) {
+      var mode = HEAP32[b], texture = HEAP32[b + 1];
+      if (mode === 2) {
+        gl.clearColor((texture >> 16 & 255) / 255, (texture >> 8 & 255) / 255, (texture & 255) / 255, 1);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        continue;
+      }
+      if (blending !== (mode === 0)) {
+        blending = mode === 0;
+        if (blending) gl.enable(gl.BLEND);
+        else gl.disable(gl.BLEND);
+      }
+      gl.bindTexture(gl.TEXTURE_2D, HF.textures[texture] || HF.textures[0]);
+      gl.drawArrays(gl.TRIANGLES, HEAP32[b + 2], HEAP32[b + 3]);
     }
   },
 

@@ -40,20 +40,19 @@ bool WebRenderer::Draw(const DrawList& list) {
     vertices_.clear();
     batches_.clear();
     imagesLoading_ = false;
-    for (const DrawItem& item : list) Add(item, list);
+    for (const DrawItem& item : list) Add(item);
     EndFrame();
     waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
     if (imagesLoading_ && waitedFrames_ <= kMaxWaitFrames) return false;
     hfGlDraw(vertices_.data(), static_cast<int>(vertices_.size()), batches_.data(),
-             static_cast<int>(batches_.size() / 3), list.width, list.height);
+             static_cast<int>(batches_.size() / 4), list.width, list.height);
     return true;
 }
 
-void WebRenderer::Add(const DrawItem& item, const DrawList& list) {
+void WebRenderer::Add(const DrawItem& item) {
     switch (item.kind) {
         case DrawItem::Kind::Clear:
-            AddRect({0, 0, static_cast<float>(list.width), static_cast<float>(list.height)},
-                    {item.color.r, item.color.g, item.color.b, 1});
+            AddClear(item.color);
             break;
         case DrawItem::Kind::Quad:
             if (item.sprite)
@@ -74,8 +73,9 @@ void WebRenderer::Add(const DrawItem& item, const DrawList& list) {
 }
 
 void WebRenderer::AddSprite(const DrawItem& item) {
-    int texture = sprites_.Texture(*item.sprite, imagesLoading_);
-    if (texture != 0) AddQuad(item.corners, item.color, texture, true);
+    SpriteImages::Image image = sprites_.Get(*item.sprite, imagesLoading_);
+    if (image.texture != 0)
+        AddQuad(item.corners, item.color, image.texture, true, image.opaque && item.color.a >= 1);
 }
 
 void WebRenderer::AddText(const DrawItem& item) {
@@ -107,12 +107,13 @@ void WebRenderer::AddRect(Rect r, Color colour) {
     AddQuad(corners, colour, kWhiteTexture, false);
 }
 
-void WebRenderer::AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective) {
+void WebRenderer::AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective,
+                          bool opaque) {
     std::array<float, 4> q =
         projective ? ProjectiveWeights(corners) : std::array<float, 4>{1, 1, 1, 1};
     uint8_t rgba[4];
     Premultiplied(colour, rgba);
-    UseTexture(texture);
+    UseBatch(opaque ? kOpaque : kBlended, texture);
     for (int i : kQuadTriangles)
         AddVertex(corners[i], kCornerS[i] * q[i], kCornerT[i] * q[i], q[i], rgba);
 }
@@ -122,11 +123,17 @@ void WebRenderer::AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&r
     batches_.back() += 1;
 }
 
-// Consecutive items with the same texture share one draw call.
-void WebRenderer::UseTexture(int texture) {
+void WebRenderer::AddClear(Color colour) {
+    uint8_t rgba[4];
+    Premultiplied({colour.r, colour.g, colour.b, 1}, rgba);
+    batches_.insert(batches_.end(), {kClear, rgba[0] << 16 | rgba[1] << 8 | rgba[2], 0, 0});
+}
+
+// Consecutive items with the same texture and blending share one draw call.
+void WebRenderer::UseBatch(BatchMode mode, int texture) {
     size_t n = batches_.size();
-    if (n >= 3 && batches_[n - 3] == texture) return;
-    batches_.insert(batches_.end(), {texture, static_cast<int32_t>(vertices_.size()), 0});
+    if (n >= 4 && batches_[n - 4] == mode && batches_[n - 3] == texture) return;
+    batches_.insert(batches_.end(), {mode, texture, static_cast<int32_t>(vertices_.size()), 0});
 }
 
 void WebRenderer::EndFrame() {

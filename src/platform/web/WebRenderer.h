@@ -1,7 +1,8 @@
 // Rasterises the engine's draw list with WebGL (WebPage.js): every item
-// becomes triangles in one vertex buffer, drawn in batches of one texture,
-// with premultiplied colours, in list order. Sprites seen in perspective are
-// mapped projectively (QuadProjection.h), as the desktop maps them.
+// becomes triangles in one vertex buffer, drawn in list order in batches of
+// one texture and blending, with premultiplied colours; opaque images drawn
+// opaque go without blending, and a clear is the GPU's own. Sprites seen in
+// perspective are mapped projectively (QuadProjection.h), as the desktop maps them.
 //
 // While an image a frame needs is still on its way, the frame is not drawn
 // and the page keeps showing the last one, for at most kMaxWaitFrames: a new
@@ -27,28 +28,36 @@ static_assert(sizeof(WebVertex) == 24, "WebPage.js reads 24-byte vertices");
 
 class WebRenderer {
 public:
+    // Images' files (their colour types) are read through `files`.
+    explicit WebRenderer(FileSystem& files) : sprites_(files) {}
+
     // True when the list was drawn, false when the last picture stays up.
     bool Draw(const DrawList& list);
 
     static constexpr int kMaxWaitFrames = 30;
     static constexpr int kWhiteTexture = 0;  // for shapes without an image
+    // A batch is four ints: its mode, then a texture, first vertex and vertex
+    // count, or for a clear the colour as 0xRRGGBB and two zeros.
+    enum BatchMode : int32_t { kBlended = 0, kOpaque = 1, kClear = 2 };
 
 private:
-    void Add(const DrawItem& item, const DrawList& list);
+    void Add(const DrawItem& item);
     void AddSprite(const DrawItem& item);
     void AddText(const DrawItem& item);
     void AddLine(const DrawItem& item);
     void AddRect(Rect r, Color colour);
     // Two triangles over `corners` (bottom-left, bottom-right, top-right, top-left).
-    void AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective);
+    void AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective,
+                 bool opaque = false);
+    void AddClear(Color colour);
     void AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]);
-    void UseTexture(int texture);
+    void UseBatch(BatchMode mode, int texture);
     void EndFrame();
 
     SpriteImages sprites_;
     CanvasTexts texts_;
     std::vector<WebVertex> vertices_;  // scratch, reused every frame
-    std::vector<int32_t> batches_;     // texture, first vertex, vertex count
+    std::vector<int32_t> batches_;     // BatchMode and three ints each
     std::vector<Vec2> edges_;          // a line's outline
     bool imagesLoading_ = false;
     int waitedFrames_ = 0;

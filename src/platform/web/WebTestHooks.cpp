@@ -15,7 +15,7 @@ namespace hf {
 namespace {
 
 Engine* hookedEngine = nullptr;
-const WebBackend* hookedBackend = nullptr;
+WebBackend* hookedBackend = nullptr;
 
 // The first camera by depth that draws the object's layer, as the runner takes it.
 const Object* CameraDrawing(const Object& object) {
@@ -33,7 +33,7 @@ const Object* CameraDrawing(const Object& object) {
 
 }  // namespace
 
-void InstallWebTestHooks(Engine& engine, const WebBackend& backend) {
+void InstallWebTestHooks(Engine& engine, WebBackend& backend) {
     hookedEngine = &engine;
     hookedBackend = &backend;
     hfInstallTestHooks();
@@ -55,6 +55,10 @@ EMSCRIPTEN_KEEPALIVE double hfTestPresented() {
 }
 
 EMSCRIPTEN_KEEPALIVE double hfTestTime() { return hookedEngine->Time(); }
+
+EMSCRIPTEN_KEEPALIVE void hfTestSetFrameTime(float seconds) {
+    hookedBackend->SetFixedFrameTime(seconds);
+}
 
 // An object by slash path from a scene root, else by name anywhere; null when none.
 EMSCRIPTEN_KEEPALIVE const hf::Object* hfTestFind(const char* path) {

@@ -1,7 +1,8 @@
 // What the browser tests read of the running game, through Module.hexfillQuery
 // and its companions (WebPage.js): the scene, frame counts, engine time, and
 // where an object is on the screen, found the way the headless runner's
-// "@PATH" points are.
+// "@PATH" points are; and a fixed frame time, as the runner's, for pictures
+// that must match the desktop's.
 #pragma once
 
 namespace hf {
@@ -9,6 +10,6 @@ namespace hf {
 class Engine;
 class WebBackend;
 
-void InstallWebTestHooks(Engine& engine, const WebBackend& backend);
+void InstallWebTestHooks(Engine& engine, WebBackend& backend);
 
 }  // namespace hf
