@@ -3,7 +3,9 @@
 // storage so that the store outlives the page. Restore() brings the folder
 // back from storage at start; afterwards each call that makes a file or the
 // folder's entries durable on a disk (Fsync, Rename, Link, Unlink) has copied
-// what it touched into storage when it returns. Storage that throws (blocked
+// what it touched into storage when it returns. A file is stored at its own
+// Fsync already, so that a store that cannot be written fails at its first
+// step, before any rename has changed the files in memory. Storage that throws (blocked
 // or full) fails that call with EACCES or ENOSPC while the in-memory files
 // stay as the call left them, so the game plays on from memory. Files opened
 // for append (the log) live in memory only. The in-memory files have no hard
