@@ -1,6 +1,9 @@
 #include "platform/web/LocalStorageFileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/web/WebPage.h"
 
@@ -20,20 +23,35 @@ LocalStorageFileSystem::LocalStorageFileSystem(FileSystem& memory, Path folder,
 
 bool LocalStorageFileSystem::Restore() {
     if (memory_.MakeFolders(folder_) != 0) return false;
-    int restored = hfStorageRestore(keyPrefix_.c_str(), folder_.c_str());
-    if (restored < 0) {
-        Failed(-restored);
+    int error = kStored;
+    char* names = hfStorageNames(keyPrefix_.c_str(), &error);
+    if (!names) {
+        Failed(error);
         return false;
     }
-    std::vector<std::string> names;
-    memory_.ListFolder(folder_, names);
-    for (const std::string& name : names) {
-        if (memory_.ReadFile(folder_ / name, stored_[name], kLargestKeptFile) == 0)
-            kept_.insert(name);
-        else
-            stored_.erase(name);
+    std::string_view rest = names;
+    while (!rest.empty()) {
+        std::string name(rest.substr(0, rest.find('\n')));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+        RestoreFile(name);
     }
+    std::free(names);
     return true;
+}
+
+void LocalStorageFileSystem::RestoreFile(const std::string& name) {
+    int size = 0;
+    char* bytes = hfStorageRead((keyPrefix_ + name).c_str(), &size);
+    if (!bytes) return;
+    std::string contents(bytes, static_cast<size_t>(size));
+    std::free(bytes);
+    int fd = memory_.CreateFile(folder_ / name);
+    if (fd < 0) return;
+    bool written = memory_.WriteAll(fd, contents) == 0;
+    memory_.Close(fd);
+    if (!written) return;
+    kept_.insert(name);
+    stored_[name] = std::move(contents);
 }
 
 std::string LocalStorageFileSystem::KeptName(const Path& path) const {
@@ -110,26 +128,8 @@ int LocalStorageFileSystem::Rename(const Path& from, const Path& to) {
     return source.empty() ? 0 : Store(source);
 }
 
-int LocalStorageFileSystem::CopyFile(const Path& from, const Path& to) {
-    std::string contents;
-    if (memory_.ReadFile(from, contents, kLargestKeptFile) != 0) return -1;
-    int fd = memory_.CreateFile(to);
-    if (fd < 0) return -1;
-    int written = memory_.WriteAll(fd, contents);
-    int saved = errno;
-    memory_.Close(fd);
-    errno = saved;
-    return written;
-}
-
 int LocalStorageFileSystem::Link(const Path& existing, const Path& newPath) {
-    std::string contents;
-    if (memory_.ReadFile(existing, contents, 0) != 0 && errno == ENOENT) return -1;
-    if (memory_.ReadFile(newPath, contents, 0) == 0 || errno != ENOENT) {
-        errno = EEXIST;
-        return -1;
-    }
-    if (CopyFile(existing, newPath) != 0) return -1;
+    if (memory_.Link(existing, newPath) != 0) return -1;
     std::string source = KeptName(existing), target = KeptName(newPath);
     if (target.empty()) return 0;
     if (kept_.count(source)) kept_.insert(target);

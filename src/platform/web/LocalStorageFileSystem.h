@@ -1,6 +1,6 @@
-// The browser's file system: emscripten's in-memory files (served by the POSIX
-// calls), with one folder, the data folder, also kept in the page's local
-// storage so that the store outlives the page. Restore() brings the folder
+// The browser's file system: files in memory (MemoryFileSystem.h), with one
+// folder, the data folder, also kept in the page's local storage so that the
+// store outlives the page. Restore() brings the folder
 // back from storage at start; afterwards each call that makes a file or the
 // folder's entries durable on a disk (Fsync, Rename, Link, Unlink) has copied
 // what it touched into storage when it returns. A file is stored at its own
@@ -8,8 +8,7 @@
 // step, before any rename has changed the files in memory. Storage that throws (blocked
 // or full) fails that call with EACCES or ENOSPC while the in-memory files
 // stay as the call left them, so the game plays on from memory. Files opened
-// for append (the log) live in memory only. The in-memory files have no hard
-// links: Link makes a copy under the new name.
+// for append (the log) live in memory only.
 #pragma once
 
 #include <map>
@@ -52,7 +51,7 @@ public:
 private:
     // The name of a file directly in the folder, or empty.
     std::string KeptName(const Path& path) const;
-    int CopyFile(const Path& from, const Path& to);
+    void RestoreFile(const std::string& name);
     // Makes storage hold file `name` as memory does (or not at all once it is gone).
     int Store(const std::string& name);
     int StoreAll();

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
+#include "platform/web/PackedAssets.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebTestHooks.h"
 
@@ -17,6 +18,9 @@ WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
     : files_(memory_, kDataDir, kStorageKeyPrefix),
       renderer_(files_),
       scenesBackLeaves_(std::move(scenesBackLeaves)) {
+    for (size_t i = 0; i < kPackedFileCount; ++i)
+        memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
+                    {kPackedFiles[i].bytes, kPackedFiles[i].size});
     hfPageStart();
     webgl_ = hfGlStart() != 0;
     files_.Restore();  // blocked storage: the store starts empty and says so when it saves

@@ -3,8 +3,8 @@
 // mouse. The browser calls the frames (emscripten_set_main_loop, one per
 // animation frame, timed by the frames' timestamps); while the page is hidden
 // no frame runs and the clock restarts on return. Files live in memory (the
-// assets are built into the program) with the data folder kept in local
-// storage (LocalStorageFileSystem.h). Escape, the browser's back and the
+// assets are built into the program: PackedAssets.h) with the data folder
+// kept in local storage (LocalStorageFileSystem.h). Escape, the browser's back and the
 // page's on-screen back control are the Escape key; in every scene but those
 // named "back leaves", a history entry keeps the browser's back inside the game.
 #pragma once
@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/posix/PosixFileSystem.h"
 #include "platform/web/FrameClock.h"
 #include "platform/web/LocalStorageFileSystem.h"
+#include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebRenderer.h"
 
 namespace hf {
@@ -57,7 +57,7 @@ private:
     void ShowScene(const std::string& name);
     void EndGame();
 
-    PosixFileSystem memory_;
+    MemoryFileSystem memory_;
     LocalStorageFileSystem files_;
     WebRenderer renderer_;
     std::set<std::string> scenesBackLeaves_;

@@ -58,7 +58,11 @@ void hfTextureFree(int texture);
 // --- local storage: 0 done, 1 full, 2 blocked (private mode, storage disabled)
 int hfStorageWrite(const char* key, const char* data, int size);
 int hfStorageRemove(const char* key);
-// Writes every item whose key starts with `prefix` into `folder` as a file
-// named by the rest of the key; the number of files, or minus the error code.
-int hfStorageRestore(const char* prefix, const char* folder);
+// The rest of every key that starts with `prefix` (none holding "/" or a line
+// break), one a line, in a buffer to free(); null, with `error` set, when
+// storage cannot be read.
+char* hfStorageNames(const char* prefix, int* error);
+// The bytes stored under `key` in a buffer to free(), their count in `size`;
+// null when there are none.
+char* hfStorageRead(const char* key, int* size);
 }

@@ -2,7 +2,6 @@
 // Textures are plain ids: 0 is a white texel for untextured shapes, and ids
 // are never reused, so a late image cannot land in another one's texture.
 var LibraryHexfillPage = {
-  $HF__deps: ['$FS'],
   $HF: {
     canvas: null,
     back: null,
@@ -502,21 +501,35 @@ var LibraryHexfillPage = {
     }
   },
 
-  hfStorageRestore__deps: ['$HF'],
-  hfStorageRestore: function(prefix, folder) {
+  hfStorageNames__deps: ['$HF', 'malloc'],
+  hfStorageNames: function(prefix, error) {
     prefix = UTF8ToString(prefix);
-    folder = UTF8ToString(folder);
     try {
-      var store = window.localStorage, files = 0;
+      var store = window.localStorage, names = [];
       for (var i = 0; i < store.length; i++) {
         var key = store.key(i), name = key.slice(prefix.length);
-        if (key.indexOf(prefix) !== 0 || !name || name.indexOf('/') >= 0) continue;
-        FS.writeFile(folder + '/' + name, HF.stringToBytes(store.getItem(key)));
-        files++;
+        if (key.indexOf(prefix) === 0 && name && !/[\/\n]/.test(name)) names.push(name);
       }
-      return files;
+      var text = names.join('\n'), size = lengthBytesUTF8(text) + 1, out = _malloc(size);
+      stringToUTF8(text, out, size);
+      return out;
     } catch (e) {
-      return -HF.storageError(e);
+      HEAP32[error >> 2] = HF.storageError(e);
+      return 0;
+    }
+  },
+
+  hfStorageRead__deps: ['$HF', 'malloc'],
+  hfStorageRead: function(key, size) {
+    try {
+      var text = window.localStorage.getItem(UTF8ToString(key));
+      if (text === null) return 0;
+      var bytes = HF.stringToBytes(text), out = _malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, out);
+      HEAP32[size >> 2] = bytes.length;
+      return out;
+    } catch (e) {
+      return 0;
     }
   }
 };

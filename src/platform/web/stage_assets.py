@@ -4,12 +4,13 @@ its first screens draw.
 
     stage_assets.py ASSETS STAGE
 
-STAGE/assets/ gets every scene and template as it is, and for each image its
-PNG header: every chunk but the pixel data, so that the engine reads the same
-sizes (IHDR, and any size chunk the art carries) while the pixels are fetched
-by URL. STAGE/first-images.js lists the images the boot and menu scenes name
-(and the ad banner the menu shows), for hexfill.js to fetch at start;
-STAGE/first-load.json lists the same with the game's own files.
+STAGE/AssetPack.cpp holds every scene and template as it is, and for each
+image its PNG header: every chunk but the pixel data, so that the engine reads
+the same sizes and colour type (IHDR, and any size chunk the art carries)
+while the pixels are fetched by URL (PackedAssets.h). STAGE/first-images.js
+lists the images the boot and menu scenes name (and the ad banner the menu
+shows), for hexfill.js to fetch at start; STAGE/first-load.json lists the same
+with the game's own files.
 """
 import json
 import pathlib
@@ -47,6 +48,35 @@ def first_images(assets: pathlib.Path) -> list:
     return sorted(f"assets/{n}.png" for n in names if (assets / f"{n}.png").is_file())
 
 
+def cpp_literal(data: bytes) -> str:
+    """`data` as C++ string literals, 96 source bytes a line at most."""
+    lines, line = [], ""
+    for byte in data:
+        char = chr(byte)
+        if 32 <= byte < 127 and char not in '"\\':
+            piece = char
+        else:
+            piece = f"\\{byte:03o}"
+        if len(line) + len(piece) > 96:
+            lines.append(f'"{line}"')
+            line = ""
+        line += piece
+    lines.append(f'"{line}"')
+    return "\n        ".join(lines)
+
+
+def asset_pack(files: list) -> bytes:
+    entries = ",\n".join(
+        f'    {{"{name}",\n        {cpp_literal(data)},\n        {len(data)}}}' for name, data in files)
+    return (
+        "// Made by stage_assets.py from the asset folder: do not edit.\n"
+        '#include "platform/web/PackedAssets.h"\n\n'
+        "namespace hf {\n\n"
+        f"const PackedFile kPackedFiles[] = {{\n{entries}}};\n"
+        f"const size_t kPackedFileCount = {len(files)};\n\n"
+        "}  // namespace hf\n").encode()
+
+
 def write_if_changed(path: pathlib.Path, data: bytes) -> None:
     if not path.exists() or path.read_bytes() != data:
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -55,20 +85,20 @@ def write_if_changed(path: pathlib.Path, data: bytes) -> None:
 
 def main() -> None:
     assets, stage = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    packed = []
     for source in sorted(assets.rglob("*")):
         if not source.is_file():
             continue
-        target = stage / "assets" / source.relative_to(assets)
         data = source.read_bytes()
         if source.suffix == ".png":
             data = png_header(data, str(source))
-        write_if_changed(target, data)
+        packed.append((source.relative_to(assets).as_posix(), data))
+    write_if_changed(stage / "AssetPack.cpp", asset_pack(packed))
     images = first_images(assets)
     write_if_changed(stage / "first-images.js",
                      f"Module['hexfillFirstImages'] = {json.dumps(images)};\n".encode())
     first = ["hexfill.js", "hexfill.wasm"] + images
     write_if_changed(stage / "first-load.json", (json.dumps(first, indent=1) + "\n").encode())
-    (stage / "stamp").touch()
 
 
 if __name__ == "__main__":
