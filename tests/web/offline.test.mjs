@@ -52,14 +52,17 @@ test('a new build fills its own cache, deletes the old one and is what starts of
 
     writeFileSync(join(site, 'probe.txt'), 'the second build\n');
     execFileSync('python3', [join(ROOT, 'web/finish.py'), site], { stdio: 'ignore' });
-    await page.reload();
+    // The check for a new build runs on a navigation; a quiet page of the site lets it run
+    // at once (with software GL a playing page keeps headless chromium's main thread so busy
+    // that starting the new worker waits).
+    await page.goto(new URL('manifest.webmanifest', server.url).href);
     await game.waitUntil('the second build to replace the first', async () => {
       const names = await page.evaluate(() => caches.keys());
       return names.length === 1 && names[0] !== first;
     });
 
     await context.setOffline(true);
-    await page.reload();
+    await page.goto(server.url);
     await game.waitForScene('Menu');
     const probe = await page.evaluate(() => fetch('probe.txt').then((r) => r.text()));
     assert.equal(probe, 'the second build\n');
