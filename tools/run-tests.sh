@@ -37,4 +37,7 @@ for name in "${FUZZERS[@]}"; do
         "$corpus" "$seeds" >"$corpus.log" 2>&1 || { cat "$corpus.log"; exit 1; }
     rm -rf "$corpus" "$corpus.log"
 done
+# The browser build: its own set-up, site and tests (tests/web/run.sh).
+echo "== browser build"
+"$HEXFILL_ROOT/tests/web/run.sh"
 echo "hexfill: all tests passed"

@@ -1,7 +1,8 @@
 // The README's four scenes drawn by the browser, compared with the desktop's golden
-// images (tests/golden/) by the repo's image tool: the same script that draws the
-// goldens (tools/screenshots.script) is played here with real touches, its waits in
-// game time, on the goldens' own screen (1080 x 2340 pixels: 360 x 780 at scale 3).
+// images (tests/golden/) by the repo's image tool. The script that draws the goldens
+// (tools/screenshots.script) is played here with real touches, on the goldens' own
+// screen (1080 x 2340 pixels: 360 x 780 at scale 3), the game stepped frame by frame
+// of 1/60 s as under the runner, so each screenshot shows the frame the runner shot.
 // What was drawn for a scene that differs is kept in build/web-tests/.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -9,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ROOT, NATIVE, PHONE, serveSite, launchBrowser, openPhone } from './harness.mjs';
+import { ROOT, NATIVE, PHONE, serveSite, launchBrowser, openPhone, TEST_TIMEOUT_MS } from './harness.mjs';
 
 const SCRIPT = join(ROOT, 'tools/screenshots.script');
 const IMAGE_TOOL = join(NATIVE, 'tools/image/hexfill-image');
@@ -68,9 +69,9 @@ async function play(commands, { page, game }, screen) {
   let started = false;
   for (const [name, ...words] of commands) {
     if (name === 'wait') {
-      // The runner's clock starts at its first wait; the page's started with the page.
-      if (started) await game.wait(Number(words[0]));
-      else await game.waitUntil('the script\'s first wait', async () => (await game.state())?.time >= Number(words[0]));
+      // The runner's game starts at its first wait; the page's started a few frames earlier.
+      const since = started ? 0 : (await game.state()).time;
+      await game.wait(Number(words[0]) - since);
       started = true;
     } else if (name === 'tap') {
       await game.tap((await point(words))[0]);
@@ -92,12 +93,13 @@ async function play(commands, { page, game }, screen) {
   return shots;
 }
 
-test('the four scenes match the desktop goldens', async () => {
+test('the four scenes match the desktop goldens', { timeout: TEST_TIMEOUT_MS }, async () => {
   const commands = readScript();
   const screen = screenOf(commands);
   const viewport = { width: screen.width / SCALE, height: screen.height / SCALE };
   const phone = await openPhone(browser, { viewport });
   await phone.page.goto(server.url);
+  await phone.game.stepFrames(1 / 60);
   // The back control is the page's, over the canvas; the goldens hold only the draw list.
   await phone.page.addStyleTag({ content: '#hexfill-back { visibility: hidden !important; }' });
   const shots = await play(commands, phone, screen);

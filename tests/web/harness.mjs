@@ -16,6 +16,12 @@ export const SITE = process.env.HEXFILL_WEB_SITE || join(ROOT, 'build/web');
 export const NATIVE = process.env.HEXFILL_BUILD || join(ROOT, 'build/release');
 export const CHROMIUM = process.env.HEXFILL_CHROMIUM || '/usr/bin/chromium';
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+// WebGL through SwiftShader in the GPU process: with --disable-gpu the software compositor
+// reads the whole canvas back every frame, which alone holds a 1170 x 2532 canvas to 30 fps.
+export const CHROMIUM_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+// Longer than any one test here takes on a loaded two-core machine, so a hung page fails it.
+export const TEST_TIMEOUT_MS = 300_000;
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -33,7 +39,7 @@ export async function serveSite(dir = SITE) {
 }
 
 export function launchBrowser() {
-  return chromium.launch({ executablePath: CHROMIUM, args: ['--disable-gpu'] });
+  return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }
 
 // A phone-sized page with a CDP session for touch input, and what it logs or throws.
@@ -131,16 +137,29 @@ export class Game {
     });
   }
 
+  // From now on the game steps only when told to, each frame `frameTime` seconds of game
+  // time, as the headless runner's frames are: frames() and wait() then run exact frames.
+  async stepFrames(frameTime) {
+    await this.waitUntil('the game to start', async () => (await this.state()) !== null);
+    await this.evaluate((dt) => {
+      Module.hexfillSetFrameTime(dt);
+      Module.hexfillRunFrames(0);
+    }, frameTime);
+    this.frameTime = frameTime;
+  }
+
   // Lets `count` game frames run.
   frames(count = 1) {
-    return this.evaluate(async (n) => {
+    return this.evaluate(async ([n, stepped]) => {
       const target = Module.hexfillFrames() + n;
+      if (stepped) Module.hexfillRunFrames(n);
       while (Module.hexfillFrames() < target) await new Promise((r) => requestAnimationFrame(r));
-    }, count);
+    }, [count, Boolean(this.frameTime)]);
   }
 
   // Lets `seconds` of game time pass.
   async wait(seconds) {
+    if (this.frameTime) return this.frames(Math.max(0, Math.ceil(seconds / this.frameTime - 1e-6)));
     const start = (await this.state()).time;
     await this.waitUntil(`${seconds} s of game time`, async () => (await this.state()).time >= start + seconds,
       seconds * 1000 + HOOK_TIMEOUT_MS);

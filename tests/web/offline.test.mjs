@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ROOT, SITE, serveSite, launchBrowser, openPhone, levelSolution } from './harness.mjs';
+import { ROOT, SITE, serveSite, launchBrowser, openPhone, levelSolution, TEST_TIMEOUT_MS } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -21,7 +21,7 @@ function offlineCopyReady(page) {
   });
 }
 
-test('after one visit the game starts and plays with the network off', async () => {
+test('after one visit the game starts and plays with the network off', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const { context, page, game, errors } = await openPhone(browser);
   try {
@@ -40,7 +40,7 @@ test('after one visit the game starts and plays with the network off', async () 
   }
 });
 
-test('a new build fills its own cache, deletes the old one and is what starts offline', async () => {
+test('a new build fills its own cache, deletes the old one and is what starts offline', { timeout: TEST_TIMEOUT_MS }, async () => {
   const site = mkdtempSync(join(tmpdir(), 'hexfill-site-'));
   cpSync(SITE, site, { recursive: true });
   const server = await serveSite(site);

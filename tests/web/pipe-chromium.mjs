@@ -6,7 +6,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { CHROMIUM, PHONE } from './harness.mjs';
+import { CHROMIUM, CHROMIUM_ARGS, PHONE } from './harness.mjs';
 
 class Pipe {
   constructor(child) {
@@ -40,7 +40,7 @@ class Pipe {
 export class PipeBrowser {
   static async launch() {
     const profile = mkdtempSync(join(tmpdir(), 'hexfill-chromium-'));
-    const child = spawn(CHROMIUM, ['--headless', '--disable-gpu', '--no-sandbox', '--no-first-run',
+    const child = spawn(CHROMIUM, ['--headless', ...CHROMIUM_ARGS, '--no-sandbox', '--no-first-run',
       '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank'],
     { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
     const browser = new PipeBrowser(child, profile);

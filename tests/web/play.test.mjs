@@ -3,7 +3,7 @@
 // reload that still knows the record and the unlock.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution } from './harness.mjs';
+import { serveSite, launchBrowser, openPhone, levelSolution, TEST_TIMEOUT_MS } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -15,7 +15,7 @@ after(async () => {
   await server?.close();
 });
 
-test('level 1 is won by touch and its record and unlock outlive a reload', async () => {
+test('level 1 is won by touch and its record and unlock outlive a reload', { timeout: TEST_TIMEOUT_MS }, async () => {
   const { context, page, game, errors } = await openPhone(browser);
   await page.goto(server.url);
   await game.waitForScene('Menu');

@@ -2,7 +2,7 @@
 // sent to the background in the middle of a level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, Game, sleep } from './harness.mjs';
+import { serveSite, launchBrowser, openPhone, levelSolution, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 import { PipeBrowser } from './pipe-chromium.mjs';
 
 // As private modes and disabled site data do: every use of localStorage throws.
@@ -13,7 +13,7 @@ function blockStorage() {
   });
 }
 
-test('with local storage throwing the game still plays a level and keeps the win in memory', async () => {
+test('with local storage throwing the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
@@ -39,7 +39,7 @@ test('with local storage throwing the game still plays a level and keeps the win
 
 const clockSeconds = (text) => { const [m, s] = text.split(':').map(Number); return m * 60 + s; };
 
-test('a hidden page stops the game and its clock, with no jump on return', async () => {
+test('a hidden page stops the game and its clock, with no jump on return', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await PipeBrowser.launch();
   try {
