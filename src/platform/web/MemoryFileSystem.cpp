@@ -4,6 +4,18 @@
 
 namespace hf {
 
+namespace {
+
+// Already-normal absolute paths, nearly every one asked, skip the path parser.
+bool IsNormalAbsolute(std::string_view p) {
+    if (p.empty() || p[0] != '/' || (p.size() > 1 && p.back() == '/')) return false;
+    for (std::string_view bad : {"//", "/./", "/../"})
+        if (p.find(bad) != std::string_view::npos) return false;
+    return !p.ends_with("/.") && !p.ends_with("/..");
+}
+
+}  // namespace
+
 MemoryFileSystem::MemoryFileSystem() { folders_.insert("/"); }
 
 int MemoryFileSystem::Fail(int error) {
@@ -12,6 +24,7 @@ int MemoryFileSystem::Fail(int error) {
 }
 
 std::string MemoryFileSystem::Key(const Path& path) {
+    if (IsNormalAbsolute(path.native())) return path.native();
     std::string key = (Path("/") / path).lexically_normal().generic_string();
     while (key.size() > 1 && key.back() == '/') key.pop_back();
     return key;

@@ -22,11 +22,11 @@ WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
     hfPageStart();
+    int size[2];
+    hfSyncCanvas(size);  // before the context, which then makes its buffers once
+    screen_ = {size[0], size[1]};
     webgl_ = hfGlStart() != 0;
     files_.Restore();  // blocked storage: the store starts empty and says so when it saves
-    int size[2];
-    hfSyncCanvas(size);
-    screen_ = {size[0], size[1]};
 }
 
 bool WebBackend::RunLoop(Engine& engine) {

@@ -28,7 +28,8 @@ void hfSetBackTrap(int on);
 void hfSetScene(const char* name);
 // Shows `text` over the page in place of the game.
 void hfShowStatus(const char* text);
-// Marks the first frame drawn (a performance mark; the test hook's `ready`).
+// Marks the first frame drawn (performance mark "hexfill-first-frame") and
+// starts fetching the rest of the first screens' images.
 void hfFirstFramePresented(void);
 // Defines Module.hexfillQuery and the other hooks the browser tests read.
 void hfInstallTestHooks(void);

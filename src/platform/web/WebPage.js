@@ -11,6 +11,7 @@ var LibraryHexfillPage = {
     textures: {},
     states: {},
     nextId: 1,
+    early: {},
     generation: 0,
     events: [],
     fingers: {},
@@ -222,17 +223,26 @@ var LibraryHexfillPage = {
       return texture;
     },
 
-    // The decoded image at `url`: the one hexfill.js started at load, else a new one.
+    // The decoded image at `url`: the one fetched early, else a new one.
     image: function(url) {
-      var early = Module['hexfillEarlyImages'];
-      if (early && early[url]) {
-        var started = early[url];
-        delete early[url];
-        return started;
-      }
+      var started = HF.early[url];
+      delete HF.early[url];
+      return started || HF.decode(url);
+    },
+
+    decode: function(url) {
       var img = new Image();
       img.src = url;
       return img.decode().then(function() { return img; });
+    },
+
+    // The first screens' images (Module.hexfillFirstImages, from the build),
+    // fetched once the first frame is up so that they never slow it.
+    fetchEarlyImages: function() {
+      (Module['hexfillFirstImages'] || []).forEach(function(url) {
+        var decoded = HF.early[url] = HF.decode(url);
+        decoded.catch(function() {});  // reported when the game asks for the image
+      });
     },
 
     // Canvas text drawing: a font stack that covers Chinese on every phone.
@@ -354,9 +364,10 @@ var LibraryHexfillPage = {
     else document.body.textContent = text;
   },
 
+  hfFirstFramePresented__deps: ['$HF'],
   hfFirstFramePresented: function() {
     performance.mark('hexfill-first-frame');
-    if (Module['hexfillFirstFrame']) Module['hexfillFirstFrame']();
+    HF.fetchEarlyImages();
   },
 
   hfInstallTestHooks__deps: ['$HF'],

@@ -1,7 +1,6 @@
 // Runs before the game's own code in hexfill.js (emcc --pre-js): sends the
-// engine's log lines to the console and keeps them for the tests, shows a
-// crash on the page, and starts fetching the first screens' images while the
-// wasm is still on its way.
+// engine's log lines to the console and keeps them for the tests, and shows a
+// crash on the page.
 (function() {
   var lines = [];
   Module['hexfillLog'] = function() { return lines.slice(); };
@@ -12,11 +11,4 @@
   Module['onAbort'] = function(what) {
     if (typeof window.hexfillStatus === 'function') window.hexfillStatus('hexfill stopped: ' + what);
   };
-  var early = Module['hexfillEarlyImages'] = {};
-  (Module['hexfillFirstImages'] || []).forEach(function(url) {
-    var img = new Image();
-    img.src = url;
-    early[url] = img.decode().then(function() { return img; });
-    early[url].catch(function() {});  // the game reports it when it asks for the image
-  });
 })();

@@ -9,8 +9,8 @@ image its PNG header: every chunk but the pixel data, so that the engine reads
 the same sizes and colour type (IHDR, and any size chunk the art carries)
 while the pixels are fetched by URL (PackedAssets.h). STAGE/first-images.js
 lists the images the boot and menu scenes name (and the ad banner the menu
-shows), for hexfill.js to fetch at start; STAGE/first-load.json lists the same
-with the game's own files.
+shows), for the page to fetch as soon as the first frame is drawn;
+STAGE/first-load.json lists the same with the game's own files.
 """
 import json
 import pathlib
