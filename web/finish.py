@@ -30,6 +30,7 @@ BACKGROUND = (13, 18, 41, 255)  # the boot camera's clear colour, the manifest's
 # A maskable icon keeps its picture inside the middle 80% circle; a pointy-top hexagon
 # with its corners on that circle is 0.8 of the size tall.
 ICONS = (
+    ("icon-32.png", 32, 0.94, None),  # the page's own icon, part of the first load: kept small
     ("icon-192.png", 192, 0.94, None),
     ("icon-512.png", 512, 0.94, None),
     ("icon-maskable-512.png", 512, 0.74, BACKGROUND),

@@ -125,7 +125,7 @@ class FinishesASite(unittest.TestCase):
 
     def test_the_worker_lists_every_file_but_itself(self):
         self.assertEqual(self.build()["files"], [
-            "an%20image/cell.png", "hexfill.js", "icons/icon-192.png", "icons/icon-512.png",
+            "an%20image/cell.png", "hexfill.js", "icons/icon-192.png", "icons/icon-32.png", "icons/icon-512.png",
             "icons/icon-maskable-512.png", "index.html", "manifest.webmanifest"])
 
     def test_the_version_follows_the_contents_only(self):

@@ -12,9 +12,9 @@
 //     node tools/web/measure.mjs [--site DIR] [--runs N]
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { SITE, PHONE, serveSite, launchBrowser, openPhone, sleep } from '../../tests/web/harness.mjs';
+import { SITE, PHONE, CHROMIUM_ARGS, serveSite, launchBrowser, openPhone, sleep } from '../../tests/web/harness.mjs';
 
 const { values: options } = parseArgs({
   options: { site: { type: 'string', default: SITE }, runs: { type: 'string', default: '3' } },
@@ -91,12 +91,13 @@ async function measureOnce(browser, server, rate) {
   const files = recordLoads(page, new URL(server.url).origin);
   await page.goto(server.url);
   await settledMenu(game, files);
+  const firstLoad = new Map(files);
   const firstFrame = await page.evaluate(() => performance.getEntriesByName('hexfill-first-frame')[0]?.startTime);
   const drag = await dragFrames(game, DRAG_SECONDS);
   const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
   const wasm = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
   await context.close();
-  return { files, firstFrame, ...drag, heap, wasm };
+  return { files: firstLoad, firstFrame, ...drag, heap, wasm };
 }
 
 // Every file of the site, as the service worker caches it after the first load.
@@ -111,6 +112,17 @@ function wholeSite(dir) {
 
 const pad = (text, width) => String(text).padEnd(width);
 const num = (value, digits = 1) => (value === undefined ? 'n/a' : value.toFixed(digits)).padStart(10);
+
+// The manifest belongs to the first load, but a browser fetches it only when it offers to install.
+function withManifest(files, dir) {
+  const all = new Map(files);
+  const name = 'manifest.webmanifest';
+  if (!all.has(name)) {
+    const bytes = readFileSync(join(dir, name));
+    all.set(`${name} (fetched to install)`, { raw: bytes.length, gzip: gzipped(bytes) });
+  }
+  return all;
+}
 
 function printLoad(files) {
   console.log('First load: every file the page fetched until the menu settled (KB)');
@@ -144,12 +156,12 @@ try {
   }
   console.log(`hexfill in ${browser.version()}, ${PHONE.viewport.width} x ${PHONE.viewport.height} CSS px ` +
     `at scale ${PHONE.deviceScaleFactor}, touch; medians of ${RUNS} runs\n`);
-  printLoad(results[0][0].files);
+  printLoad(withManifest(results[0][0].files, options.site));
   const site = wholeSite(options.site);
   console.log(`  ${pad(`whole site, ${site.count} files, cached for offline play`, 44)}` +
     `${num(site.raw / KB)}${num(site.gzip / KB)}\n`);
   printFigures(results);
-  console.log(`\nsite: ${relative(process.cwd(), options.site) || '.'}`);
+  console.log(`\nsite: ${options.site}; chromium ${CHROMIUM_ARGS.join(' ')} (WebGL drawn by SwiftShader, on the CPU)`);
 } finally {
   await browser.close();
   await server.close();
