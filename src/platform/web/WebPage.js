@@ -49,9 +49,10 @@ var LibraryHexfillPage = {
       return {x: x, y: y};
     },
 
-    // The mouse is finger 0; each touch or pen takes the lowest free finger from 1.
+    // The mouse is finger 0 (held while its button is); each touch or pen
+    // takes the lowest free finger from 1.
     fingerFor: function(e, starting) {
-      if (e.pointerType === 'mouse') return HF.mouse || !starting ? HF.mouse : null;
+      if (e.pointerType === 'mouse') return HF.mouse;
       var held = HF.fingers[e.pointerId];
       if (held || !starting) return held || null;
       var taken = {};
@@ -196,8 +197,7 @@ var LibraryHexfillPage = {
       gl.vertexAttribPointer(1, 3, gl.FLOAT, false, 24, 8);
       gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 24, 20);
       gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);  // colours are premultiplied
-      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);  // ImageBitmaps come premultiplied
       HF.textures = {0: HF.upload(new Uint8Array([255, 255, 255, 255]))};
       HF.states = {};
     },
@@ -215,8 +215,10 @@ var LibraryHexfillPage = {
       var w = source.width, h = source.height;
       var mip = mipmaps && (HF.webgl2 || (HF.isPowerOfTwo(w) && HF.isPowerOfTwo(h)));
       if (mip) gl.generateMipmap(gl.TEXTURE_2D);
+      // The nearest level, filtered: as the desktop draws a sprite from the
+      // image halved to the nearest power of two, and half the work of blending levels.
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER,
-                       mip ? gl.LINEAR_MIPMAP_LINEAR : gl.LINEAR);
+                       mip ? gl.LINEAR_MIPMAP_NEAREST : gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
@@ -230,7 +232,17 @@ var LibraryHexfillPage = {
       return started || HF.decode(url);
     },
 
+    // Decoded off the main thread where the browser can (an ImageBitmap,
+    // premultiplied as the blending wants), else through an <img>.
     decode: function(url) {
+      if (typeof createImageBitmap === 'function') {
+        return fetch(url).then(function(response) {
+          if (!response.ok) throw new Error(url + ': ' + response.status);
+          return response.blob();
+        }).then(function(blob) {
+          return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
+        });
+      }
       var img = new Image();
       img.src = url;
       return img.decode().then(function() { return img; });
@@ -449,9 +461,11 @@ var LibraryHexfillPage = {
     var id = HF.nextId++, generation = HF.generation;
     HF.states[id] = 0;
     HF.image(UTF8ToString(url)).then(function(img) {
-      if (HF.states[id] !== 0 || generation !== HF.generation) return;
-      HF.textures[id] = HF.upload(img, true);
-      HF.states[id] = 1;
+      if (HF.states[id] === 0 && generation === HF.generation) {  // not freed or lost meanwhile
+        HF.textures[id] = HF.upload(img, true);
+        HF.states[id] = 1;
+      }
+      if (img.close) img.close();  // an ImageBitmap's pixels are in the texture now
     }, function() {
       if (HF.states[id] === 0) HF.states[id] = -1;
     });
