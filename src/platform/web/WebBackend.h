@@ -45,6 +45,11 @@ public:
     // Every frame then lasts `seconds` whatever the clock says, as in the
     // headless runner (browser tests that compare pictures); 0 goes back to the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
+    // The game then steps `frames` more frames (Engine::FrameCount) and holds,
+    // its last picture drawn again and input left queued, until the next call;
+    // -1 lets it run. Frames paused by a full-screen ad run freely meanwhile,
+    // so that input can close the ad.
+    void RunFrames(long frames) { framesToRun_ = frames; }
 
     static constexpr const char* kDataDir = "/data";
     static constexpr const char* kAssetDir = "/assets";
@@ -67,6 +72,7 @@ private:
     bool webgl_ = false;
     int hideCount_ = 0;
     float fixedFrameTime_ = 0;
+    long framesToRun_ = -1;
     long presented_ = 0;
 };
 

@@ -389,6 +389,13 @@ var LibraryHexfillPage = {
     Module['hexfillPresented'] = function() { return _hfTestPresented(); };
     Module['hexfillTime'] = function() { return _hfTestTime(); };
     Module['hexfillSetFrameTime'] = function(seconds) { _hfTestSetFrameTime(seconds || 0); };
+    Module['hexfillRunFrames'] = function(frames) { _hfTestRunFrames(frames); };
+    // A page that set this before the game started has it held from its first
+    // frame, each frame this many seconds long, exactly as the headless runner plays.
+    if (Module['hexfillStartStepped'] > 0) {
+      _hfTestSetFrameTime(Module['hexfillStartStepped']);
+      _hfTestRunFrames(0);
+    }
     Module['hexfillQuery'] = function(path) {
       var top = stackSave();
       try {

@@ -60,6 +60,10 @@ EMSCRIPTEN_KEEPALIVE void hfTestSetFrameTime(float seconds) {
     hookedBackend->SetFixedFrameTime(seconds);
 }
 
+EMSCRIPTEN_KEEPALIVE void hfTestRunFrames(double frames) {
+    hookedBackend->RunFrames(static_cast<long>(frames));
+}
+
 // An object by slash path from a scene root, else by name anywhere; null when none.
 EMSCRIPTEN_KEEPALIVE const hf::Object* hfTestFind(const char* path) {
     const hf::Scene& scene = hookedEngine->CurrentScene();
