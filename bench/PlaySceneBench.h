@@ -4,10 +4,30 @@
 #include <filesystem>
 #include <string>
 
+#include "game/frontend/MenuScript.h"
+#include "game/level/LevelTables.h"
+#include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
 #include "platform/Engine.h"
 
 namespace bench {
+
+constexpr int kPieces = 12;
+
+// The play scene opens on the first hard level with twelve pieces, the most a level has.
+inline void ChooseTwelvePieceLevel() {
+    game::MenuScript::SelDiff = 1;
+    game::MenuScript::SelLevel = 0;
+    for (int rel = 0; rel < game::kLevelsPerDifficulty; ++rel) {
+        game::PlayScript play;
+        play.SelDiff = 1;
+        play.CopyDataToBuffers(rel);
+        if (play.GetBufferMastCubes() == kPieces) {
+            game::MenuScript::SelLevel = rel;
+            return;
+        }
+    }
+}
 
 // The shipped play scene, with its store in a scratch folder of its own.
 inline hf::EngineConfig PlaySceneConfig(const std::string& dataFolder) {

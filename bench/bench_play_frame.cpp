@@ -4,8 +4,6 @@
 
 #include "PlaySceneBench.h"
 #include "game/GameBehaviours.h"
-#include "game/frontend/MenuScript.h"
-#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -13,26 +11,14 @@
 
 namespace {
 
-constexpr int kPieces = 12;
 constexpr float kDt = 1.0f / 60;
-
-int FirstLevelWithTwelvePieces() {
-    for (int rel = 0; rel < game::kLevelsPerDifficulty; ++rel) {
-        game::PlayScript play;
-        play.SelDiff = 1;
-        play.CopyDataToBuffers(rel);
-        if (play.GetBufferMastCubes() == kPieces) return rel;
-    }
-    return 0;
-}
 
 // The play scene of difficulty 1 with piece 0 picked up, the pieces at rest.
 class DraggingScene {
 public:
     DraggingScene() : engine_(backend_, bench::PlaySceneConfig("hexfill-bench-play")) {
         game::RegisterGameBehaviours();
-        game::MenuScript::SelDiff = 1;
-        game::MenuScript::SelLevel = FirstLevelWithTwelvePieces();
+        bench::ChooseTwelvePieceLevel();
         engine_.Boot();
         for (int i = 0; i < 100; ++i) engine_.Frame(kDt);
         const hf::Vec3 anchor = Play().MastCubeGroupObj[0]->Child(0)->WorldPosition();

@@ -37,6 +37,13 @@ for name in "${FUZZERS[@]}"; do
         "$corpus" "$seeds" >"$corpus.log" 2>&1 || { cat "$corpus.log"; exit 1; }
     rm -rf "$corpus" "$corpus.log"
 done
+# ---- package: the Debian package built by tools/package.sh, unpacked into a fresh root and run ----
+echo "== package"
+hexfill_install desktop-file-utils man-db
+"$HEXFILL_ROOT/tools/package.sh"
+"$HEXFILL_ROOT/tests/package/package_test.sh" "$HEXFILL_ROOT"/build/package/hexfill_*.deb "$HEXFILL_ROOT"
+# ---- end of package ----
+
 # The browser build: its own set-up, site and tests (tests/web/run.sh).
 echo "== browser build"
 "$HEXFILL_ROOT/tests/web/run.sh"

@@ -7,6 +7,7 @@
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
+#include "game/sound/GameSounds.h"
 #include "platform/Behaviour.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGameBehaviours() {
     registry.Register<MoonToMove>("MoonToMove");
     registry.Register<DrawLineProc>("DrawLineProc");
     registry.Register<PlayScript>("PlayScript");
+    sounds::RegisterGameSounds();
 }
 
 }  // namespace game

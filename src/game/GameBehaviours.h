@@ -1,5 +1,5 @@
-// The one place where the game registers its behaviours with the engine and
-// its commands with the headless scenario runner.
+// The one place where the game registers its behaviours and sounds with the
+// engine and its commands with the headless scenario runner.
 #pragma once
 
 namespace hf {
@@ -11,7 +11,8 @@ namespace game {
 // The scene the game starts in, as a player's launch does.
 inline constexpr const char* kBootScene = "Boot";
 
-// Registers every behaviour type the scene files name; call once at start-up.
+// Registers every behaviour type the scene files name and every sound the game
+// plays (game/sound/GameSounds.h); call once at start-up.
 void RegisterGameBehaviours();
 // Adds the game's own scenario commands to `runner`.
 void RegisterRunnerCommands(hf::ScriptRunner& runner);

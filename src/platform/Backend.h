@@ -17,6 +17,7 @@
 
 namespace hf {
 
+class AudioOut;
 class DrawList;
 class Engine;
 class FileSystem;
@@ -38,21 +39,33 @@ public:
     //
     // Runs the game: calls engine.Frame(dt) once a display refresh until
     // engine.QuitRequested() or CloseRequested(), running no frame while
-    // Suspended(). Returns true when the game has ended; false when it returns
-    // at once because the platform calls the frames itself (the browser):
-    // `engine` must then outlive the call.
+    // Suspended(). Where engine.SecondsUntilChange() allows, it may wait for
+    // input instead, then run the frames it skipped (Engine.h). Returns true when the game has
+    // ended; false when it returns at once because the platform calls the frames itself (the
+    // browser): `engine` must then outlive the call.
     virtual bool RunLoop(Engine& engine) = 0;
     // Hands the events that arrived since the last call to `input`. Never blocks.
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.
     virtual ScreenSize GetScreenSize() const = 0;
-    // Rasterises and shows one frame.
+    // Rasterises and shows one frame. The engine calls it only for a frame
+    // that draws something new: the first, the first after a suspension, one
+    // whose list differs from the last presented (DrawList::SameDrawing), or
+    // one after RedrawRequested(). Between calls the platform goes on showing
+    // the last frame presented; a frame not presented still ran every step.
     virtual void Present(const DrawList& list) = 0;
+    // True when the next frame must be presented even if it draws nothing
+    // new: the picture shown was lost (a window exposed or restored), or a
+    // screenshot of the next frame is waiting.
+    virtual bool RedrawRequested() const = 0;
     // True while the app is in the background (window minimised, page hidden):
     // the engine then runs no frame and its clocks stand still.
     virtual bool Suspended() const = 0;
     // The user asked to close the app (window closed).
     virtual bool CloseRequested() const = 0;
+    // Callable from any thread: ends a wait of RunLoop's for input (a task
+    // was posted to the main thread, Engine::PostToMainThread).
+    virtual void WakeLoop() = 0;
 
     // Where things live.
     //
@@ -65,6 +78,11 @@ public:
     // The player's language as an engine language name ("English",
     // "ChineseSimplified", ...: LanguageFromLocale in Language.h).
     virtual std::string SystemLanguage() const = 0;
+
+    // Sound and vibration (AudioOut.h): the output the engine's Audio plays
+    // through. Every backend has one; where the platform cannot sound, it
+    // drops what it is given.
+    virtual AudioOut& AudioOutput() = 0;
 
     // Faults.
     //

@@ -48,11 +48,17 @@ public:
     virtual void Update() {}
     virtual void OnGui() {}
     virtual void RegisterHandlers(HandlerTable&) {}
+    // How long from now this behaviour's steps, given no input, leave what
+    // is shown and what the game asks of the platform (ads, scene switches)
+    // as it is: the time to its next timed change, kNoChange when only input
+    // changes it; 0 (the default) when it may change anything any frame.
+    // Its steps still run every frame; the loop may only run them later.
+    virtual double SecondsUntilChange() const { return 0; }
+    static constexpr double kNoChange = 1e300;
 
     Object& GetObject() const { return *object_; }
     Engine& GetEngine() const { return *engine_; }
     const std::string& TypeName() const { return typeName_; }
-    bool Started() const { return started_; }
     const HandlerTable& Handlers() const { return handlers_; }
 
 private:

@@ -14,7 +14,7 @@ Vec2 ToScreen(const CameraView& view, Vec3 world) {
     return {s.x, s.y};
 }
 
-void AddQuad(DrawList& list, const class Sprite* sprite, Color color, const Vec2 (&c)[4]) {
+void AddQuad(DrawList& list, const Sprite* sprite, Color color, const Vec2 (&c)[4]) {
     DrawItem& item = list.Add(DrawItem::Kind::Quad);
     item.sprite = sprite;
     item.color = color;
@@ -30,6 +30,19 @@ void AddText(DrawList& list, const std::string& text, Vec2 anchor, float size, C
     item.size = size;
     item.color = color;
     item.align = align;
+}
+
+bool Sees(const Camera& camera, int layer) {
+    return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer));
+}
+
+// Cameras and canvases are few: an insertion sort keeps ties in scene order
+// and, unlike std::stable_sort, never allocates.
+template <class Key>
+void SortStably(std::vector<const Object*>& objects, Key key) {
+    for (size_t i = 1; i < objects.size(); ++i)
+        for (size_t j = i; j > 0 && key(objects[j]) < key(objects[j - 1]); --j)
+            std::swap(objects[j], objects[j - 1]);
 }
 
 }  // namespace
@@ -49,7 +62,7 @@ void DrawListBuilder::Visit(const Object& o, const Affine& parentWorld, bool inC
     inCanvas = inCanvas || o.GetCanvas();
     if (o.GetCamera()) cameras_.push_back(&o);
     if (o.GetCanvas()) canvases_.push_back(&o);
-    if (!inCanvas && (o.Sprite() || o.GetText3D() || o.Line()))
+    if (!inCanvas && (o.GetSprite() || o.GetText3D() || o.GetLine()))
         worldObjects_.push_back({&o, world});
     for (int i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), world, inCanvas);
 }
@@ -59,15 +72,13 @@ void DrawListBuilder::Collect(const Scene& scene) {
     cameras_.clear();
     canvases_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) Visit(*scene.Root(i), Affine{}, false);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Object* a, const Object* b) {
-        return a->GetCamera()->depth < b->GetCamera()->depth;
-    });
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Object* a, const Object* b) {
-        return a->GetCanvas()->sortOrder < b->GetCanvas()->sortOrder;
-    });
+    SortStably(cameras_, [](const Object* o) { return o->GetCamera()->depth; });
+    SortStably(canvases_, [](const Object* o) { return o->GetCanvas()->sortOrder; });
 }
 
-void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& list) {
+void DrawListBuilder::Build(const Scene& scene, ScreenSize screen, DrawList& list,
+                            const Object* held) {
+    held_ = held;
     list.Clear();
     list.width = screen.width;
     list.height = screen.height;
@@ -86,10 +97,10 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
     int sequence = 0;
     for (const WorldObject& d : worldObjects_) {
         const Object* o = d.object;
-        if (!(c.cullingMask & (1u << o->Layer()))) continue;
+        if (!Sees(c, o->Layer())) continue;
         float depth = view.WorldToScreen(d.world.t).z;
-        if (!o->Line() && (depth < c.nearClip || depth > c.farClip)) continue;
-        int order = o->Sprite() ? o->Sprite()->order : 0;
+        if (!o->GetLine() && (depth < c.nearClip || depth > c.farClip)) continue;
+        int order = o->GetSprite() ? o->GetSprite()->order : 0;
         sorted_.push_back({depth, order, sequence++, &d});
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
@@ -103,7 +114,7 @@ void DrawListBuilder::DrawCamera(const Object& camera, ScreenSize screen, DrawLi
 void DrawListBuilder::DrawWorldObject(const WorldObject& d, const CameraView& view, float depth,
                                       DrawList& list) {
     const Object& o = *d.object;
-    if (const SpriteRenderer* r = o.Sprite(); r && r->sprite) {
+    if (const SpriteRenderer* r = o.GetSprite(); r && r->sprite) {
         Vec2 half{r->sprite->Size().x * 0.5f, r->sprite->Size().y * 0.5f};
         const Vec3 local[4] = {
             {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
@@ -115,7 +126,7 @@ void DrawListBuilder::DrawWorldObject(const WorldObject& d, const CameraView& vi
         float pixels = t->size * d.world.y.Length() * view.PixelsPerUnit(depth);
         AddText(list, t->text, ToScreen(view, d.world.t), pixels, t->color, t->align);
     }
-    if (const LineRenderer* line = o.Line(); line && line->PointCount() >= 2) {
+    if (const LineRenderer* line = o.GetLine(); line && line->PointCount() >= 2) {
         DrawItem& item = list.Add(DrawItem::Kind::Line);
         item.color = line->color;
         for (const Vec3& p : line->points) item.points.push_back(ToScreen(view, p));
@@ -127,10 +138,14 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
     if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
     if (o.GetRect()) {
         Rect r = ScreenRectOf(o);
-        if (const UiImage* image = o.Image()) {
+        if (const UiImage* image = o.GetImage()) {
             const Vec2 corners[4] = {
                 {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-            AddQuad(list, image->sprite, image->color, corners);
+            Color color = image->color;
+            if (&o == held_)
+                color = {color.r * kPressedTint, color.g * kPressedTint, color.b * kPressedTint,
+                         color.a};
+            AddQuad(list, image->sprite, color, corners);
         }
         if (const UiText* text = o.GetText()) {
             float x = text->align == TextAlign::Left    ? r.x
@@ -145,7 +160,7 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
 
 static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
     if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
-    if (o.Button() && o.Button()->interactable && o.GetRect() &&
+    if (o.GetButton() && o.GetButton()->interactable && o.GetRect() &&
         DrawListBuilder::ScreenRectOf(o).Contains(point))
         hit = &o;
     for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, hit);
@@ -157,6 +172,13 @@ Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point) {
     for (const Object* canvas : canvases_)
         FindButton(const_cast<Object&>(*canvas), true, point, hit);
     return hit;
+}
+
+const Object* DrawListBuilder::CameraDrawing(const Scene& scene, const Object& object) {
+    Collect(scene);
+    for (const Object* camera : cameras_)
+        if (Sees(*camera->GetCamera(), object.Layer())) return camera;
+    return nullptr;
 }
 
 }  // namespace hf

@@ -13,9 +13,17 @@ namespace hf {
 
 class DrawListBuilder {
 public:
-    void Build(const Scene& scene, ScreenSize screen, DrawList& list);
+    // A held button's own image is drawn this much darker (colour, not alpha),
+    // as engines' buttons are by default.
+    static constexpr float kPressedTint = 0.75f;
+
+    // `held`: the button a press began on, while the finger is still over it.
+    void Build(const Scene& scene, ScreenSize screen, DrawList& list, const Object* held = nullptr);
     // The topmost active, interactable button whose rectangle holds `point`, or nullptr.
     Object* ButtonAt(const Scene& scene, Vec2 point);
+    // The first camera, in drawing order, that draws `object` (its culling
+    // mask holds the object's layer), or nullptr.
+    const Object* CameraDrawing(const Scene& scene, const Object& object);
 
     // Screen rectangle of a canvas element: centred on its world position.
     static Rect ScreenRectOf(const Object& element);
@@ -41,6 +49,7 @@ private:
     std::vector<WorldObject> worldObjects_;
     std::vector<const Object*> cameras_, canvases_;
     std::vector<Sorted> sorted_;
+    const Object* held_ = nullptr;
 };
 
 }  // namespace hf

@@ -1,9 +1,8 @@
 #include "platform/Engine.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 
 #include "platform/Error.h"
@@ -28,25 +27,22 @@ static EngineConfig WithBackendDefaults(EngineConfig config, const PlatformBacke
     return config;
 }
 
-static void PrepareDataDir(FileSystem& files, const std::filesystem::path& dir) {
-    if (files.MakeFolders(dir) != 0)
-        Warn("engine", "cannot create data folder " + dir.string() + ": " + std::strerror(errno));
-}
-
 Engine::Engine(PlatformBackend& backend, EngineConfig config)
     : backend_(backend),
       config_(WithBackendDefaults(std::move(config), backend)),
+      audio_(backend, log_),
       resources_(backend.Files(), config_.assetDir),
       posted_(std::make_unique<PostedTasks>()) {
     Log::SetCurrent(&log_);
     log_.SetEchoToStderr(config_.logToStderr);
-    PrepareDataDir(Files(), config_.dataDir);
-    log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
-    prefs_ = std::make_unique<Prefs>(config_.dataDir, Files());
+    if (config_.logListener) log_.AddListener(config_.logListener);
+    prefs_ = std::make_unique<Prefs>(config_.dataDir, Files());  // makes the folder
+    if (prefs_->HasFolder()) log_.OpenFile(Files(), config_.dataDir / "hexfill.log");
     random_.Seed(config_.seed ? config_.seed : SeedFromClock());
     language_ = config_.language;
-    screen_ = backend_.GetScreenSize();
+    TakeScreenArea();
     SetGuiPasses(config_.guiPasses);
+    for (const auto& [name, make] : SoundRegistry::Global().Makers()) audio_.Add(name, make());
 }
 
 Engine::~Engine() {
@@ -60,10 +56,13 @@ void Engine::Boot() {
 }
 
 void Engine::Frame(float dt) {
-    if (backend_.Suspended()) return;  // in the background: clocks stand still
+    if (backend_.Suspended()) {  // in the background: clocks stand still
+        presentNext_ = true;
+        return;
+    }
     RunPostedTasks();
+    TakeScreenArea();
     backend_.PollEvents(input_);
-    screen_ = backend_.GetScreenSize();
     input_.Sample();
     bool pausedBefore = Paused();
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
@@ -122,8 +121,11 @@ void Engine::RunPostedTasks() {
 }
 
 void Engine::PostToMainThread(std::function<void()> task) {
-    std::lock_guard<std::mutex> lock(posted_->mutex);
-    posted_->tasks.push_back(std::move(task));
+    {
+        std::lock_guard<std::mutex> lock(posted_->mutex);
+        posted_->tasks.push_back(std::move(task));
+    }
+    backend_.WakeLoop();
 }
 
 static bool StillRuns(const Behaviour* b) {
@@ -153,9 +155,23 @@ void Engine::RunGuiPasses() {
 }
 
 void Engine::Render() {
-    drawBuilder_.Build(*scene_, screen_, drawList_);
+    drawBuilder_.Build(*scene_, screen_, drawList_, HeldButton());
+    drawList_.originX = screenOriginX_;
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
+    presented_ = presentNext_ || backend_.RedrawRequested() || !drawList_.SameDrawing(shown_);
+    if (!presented_) return;
     backend_.Present(drawList_);
+    shown_.CopyFrom(drawList_);
+    presentNext_ = false;
+}
+
+void Engine::TakeScreenArea() {
+    ScreenSize drawable = backend_.GetScreenSize();
+    screen_ = drawable;
+    if (drawable.height > 0 && drawable.width > drawable.height * kWidestAspect)
+        screen_.width = static_cast<int>(std::lround(drawable.height * kWidestAspect));
+    screenOriginX_ = (drawable.width - screen_.width) / 2;
+    input_.SetOrigin({static_cast<float>(screenOriginX_), 0});
 }
 
 // Screen-space canvases: centred on the screen, scaled from reference pixels.
@@ -183,10 +199,24 @@ void Engine::DispatchButtons() {
         pressedButton_ = nullptr;
         if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
         if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
-        const UiButton& button = *pressed->Button();
-        if (button.boundHandler && !button.boundObject->IsDestroyed())
-            (*button.boundHandler)(button.argument);
+        PressButton(*pressed->GetButton());
     }
+}
+
+void Engine::PressButton(const UiButton& button) {
+    if (!button.boundHandler || button.boundObject->IsDestroyed()) return;
+    (*button.boundHandler)(button.argument);
+    if (audio_.Has(kButtonSound)) audio_.Play(kButtonSound);
+}
+
+// The button a press began on, while that finger is still down over it.
+const Object* Engine::HeldButton() {
+    if (!pressedButton_ || pressedButton_->IsDestroyed() || input_.TouchCount() == 0)
+        return nullptr;
+    const Touch& touch = input_.GetTouch(0);
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return nullptr;
+    return drawBuilder_.ButtonAt(*scene_, touch.position) == pressedButton_ ? pressedButton_
+                                                                            : nullptr;
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {
@@ -209,6 +239,20 @@ Object* Engine::MainCamera() const {
 
 bool Engine::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, unsigned mask) const {
     return hf::Raycast(*scene_, ray, maxDistance, hit, mask);
+}
+
+double Engine::SecondsUntilChange() {
+    if (presented_ || !pendingScene_.empty() || input_.TouchCount() > 0) return 0;
+    {
+        std::lock_guard<std::mutex> lock(posted_->mutex);
+        if (!posted_->tasks.empty()) return 0;
+    }
+    double quiet = Behaviour::kNoChange;
+    for (const Overlay* overlay : overlays_) quiet = std::min(quiet, overlay->SecondsUntilChange());
+    scene_->CollectBehaviours(behaviourScratch_);
+    for (const Behaviour* b : behaviourScratch_)
+        if (StillRuns(b)) quiet = std::min(quiet, b->started_ ? b->SecondsUntilChange() : 0);
+    return std::max(quiet, 0.0);
 }
 
 void Engine::RemoveOverlay(Overlay* overlay) { std::erase(overlays_, overlay); }

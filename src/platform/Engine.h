@@ -3,15 +3,22 @@
 // desktop's while loop, the browser's main-loop callback, the headless runner).
 //
 // Frame(dt), which never blocks, in this order:
-//   1. sample input (events from the backend), then UI buttons
+//   1. sample input (events from the backend), then UI buttons (a released
+//      button's handler, then its sound: Audio.h)
 //   2. Start() of behaviours not yet started, then Update() of every active behaviour
 //   3. the GUI pass, guiPasses times
-//   4. build the draw list and present it
+//   4. build the draw list, and present it unless it draws the same as the
+//      last one presented (Backend.h's Present says when it must be anyway)
 //   5. flush destroys, then a requested scene switch
 // A switch builds the new scene from its file and runs Created() of its
 // behaviours at once; Start() comes before their first Update(), next frame.
 // While paused (a full-screen ad) or suspended (app in the background) a
 // frame runs no step, no GUI pass and no input, and engine time stands still.
+// The engine makes every sound of the SoundRegistry as it starts.
+//
+// The game's screen is the backend's drawable, except where that is wider than
+// kWidestAspect (width over height): then a centred area of that shape, the
+// game made for portrait; input and the draw list are moved into it.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/DrawList.h"
 #include "platform/DrawListBuilder.h"
@@ -42,6 +50,7 @@ struct EngineConfig {
     uint64_t seed = 0;               // 0: seeded from the clock
     int guiPasses = 2;
     bool logToStderr = true;
+    Log::Listener logListener;  // hears every log line, the engine's first included
 };
 
 // Draws on top of everything (the ad layer), and may claim input while it shows.
@@ -51,10 +60,14 @@ public:
     virtual void Step(float dt, const Input& input) = 0;  // every frame, paused or not
     virtual void Draw(DrawList& list) = 0;
     virtual bool PausesGame() const = 0;
+    // As Behaviour::SecondsUntilChange, for its steps and drawing.
+    virtual double SecondsUntilChange() const { return 0; }
 };
 
 class Engine {
 public:
+    static constexpr float kWidestAspect = 0.75f;
+
     Engine(PlatformBackend& backend, EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -79,6 +92,7 @@ public:
     Log& GetLog() { return log_; }
     Prefs& GetPrefs() { return *prefs_; }
     Resources& GetResources() { return resources_; }
+    Audio& GetAudio() { return audio_; }
     // The backend's file system, through which every file is read and written.
     FileSystem& Files() { return backend_.Files(); }
     // With dataDir and assetDir resolved.
@@ -105,20 +119,35 @@ public:
     // Runs `task` on the main thread at the start of a later frame; callable from any thread.
     void PostToMainThread(std::function<void()> task);
 
+    // The list the last frame built, presented or not.
     const DrawList& LastDrawList() const { return drawList_; }
+    // Whether the last frame was handed to the backend's Present.
+    bool LastFramePresented() const { return presented_; }
+    // How long after the last frame the game, given no input, shows nothing
+    // new and asks nothing of the platform: 0 after a frame that presented
+    // something, with a finger down, a task posted or a scene switch due;
+    // else the least any behaviour or overlay expects (kNoChange: none). A
+    // loop may then wait that long, or until input, before its next frame,
+    // and must then run the frames it skipped, at its steady frame time, so
+    // that engine time and every step come out as a steady loop's.
+    double SecondsUntilChange();
 
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    void PressButton(const UiButton& button);
+    const Object* HeldButton();
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
     void SwitchSceneIfRequested();
     void LayoutCanvases();
+    void TakeScreenArea();
 
     PlatformBackend& backend_;
     EngineConfig config_;
     Log log_;
+    Audio audio_;
     Resources resources_;
     std::unique_ptr<Prefs> prefs_;
     Input input_;
@@ -128,12 +157,16 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::vector<Overlay*> overlays_;
     ScreenSize screen_;
+    int screenOriginX_ = 0;
     std::string language_;
     float dt_ = 0;
     double time_ = 0;
     uint64_t frameCount_ = 0;
     bool quit_ = false;
     DrawList drawList_;
+    DrawList shown_;  // the last list presented
+    bool presented_ = false;
+    bool presentNext_ = true;  // the first frame, and the first after a suspension
     DrawListBuilder drawBuilder_;
     std::vector<Behaviour*> behaviourScratch_;
     std::vector<Object*> objectScratch_;

@@ -1,8 +1,14 @@
 #include "platform/FileSystem.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace hf {
+
+std::string FileErrorText(int error) {
+    if (error == kNotARegularFile || error == ELOOP) return "not a regular file";
+    return std::strerror(error);
+}
 
 int FileSystem::WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {

@@ -15,20 +15,87 @@ bool IsLift(TouchPhase phase) {
 }  // namespace
 
 bool Input::Push(const InputEvent& e) {
+    if (queued_ == kMaxQueuedEvents) CompactQueue();
     if (queued_ < kMaxQueuedEvents) {
-        queue_[queued_++] = e;
+        InputEvent& queued = queue_[queued_++] = e;
+        queued.position = {e.position.x - origin_.x, e.position.y - origin_.y};
         return true;
     }
-    if (!dropReported_) {
-        HF_WARN("input", "more than " + std::to_string(kMaxQueuedEvents) +
-                             " input events queued; dropping the rest of this frame's events");
-        dropReported_ = true;
-    }
+    ++dropped_[static_cast<size_t>(e.kind)];
     return false;
 }
 
+namespace {
+
+// What compaction remembers of the next kept event of one finger.
+struct LaterOfFinger {
+    int finger;
+    bool move;         // the next kept event of the finger is a move
+    size_t downIndex;  // ... or a press at this index (kNone when it is not)
+};
+constexpr size_t kNone = ~size_t{0};
+
+LaterOfFinger& Later(std::array<LaterOfFinger, 2 * Input::kMaxTouches>& later, int& count,
+                     int finger) {
+    for (int i = 0; i < count; ++i)
+        if (later[static_cast<size_t>(i)].finger == finger) return later[static_cast<size_t>(i)];
+    if (count == static_cast<int>(later.size())) count = 0;  // more fingers than real hands
+    later[static_cast<size_t>(count)] = {finger, false, kNone};
+    return later[static_cast<size_t>(count++)];
+}
+
+}  // namespace
+
+// One pass from the newest event back; what is dropped changes no outcome
+// but the number of taps a storm on one finger makes.
+void Input::CompactQueue() {
+    std::array<bool, kMaxQueuedEvents> drop{};
+    std::array<LaterOfFinger, 2 * kMaxTouches> later{};
+    int fingers = 0;
+    bool laterEscape = false;
+    for (size_t i = queued_; i-- > 0;) {
+        const InputEvent& e = queue_[i];
+        if (e.kind == InputEvent::Kind::EscapeDown) {
+            drop[i] = laterEscape;
+            laterEscape = true;
+            continue;
+        }
+        laterEscape = false;
+        LaterOfFinger& next = Later(later, fingers, e.finger);
+        if (e.kind == InputEvent::Kind::FingerMove) {
+            drop[i] = next.move;
+            next.move = true;
+            continue;
+        }
+        if (e.kind == InputEvent::Kind::FingerUp && next.downIndex != kNone) {
+            drop[i] = drop[next.downIndex] = true;  // lifted and pressed again: still down
+            next = {e.finger, false, kNone};
+            continue;
+        }
+        next = {e.finger, false, e.kind == InputEvent::Kind::FingerDown ? i : kNone};
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < queued_; ++i)
+        if (!drop[i]) queue_[kept++] = queue_[i];
+    queued_ = kept;
+}
+
+void Input::ReportDropped() {
+    int total = 0;
+    for (int n : dropped_) total += n;
+    if (total == 0) return;
+    static const char* const kNames[] = {"presses", "moves", "lifts", "cancels", "escapes"};
+    std::string kinds;
+    for (size_t k = 0; k < dropped_.size(); ++k)
+        if (dropped_[k] > 0)
+            kinds += (kinds.empty() ? "" : ", ") + std::to_string(dropped_[k]) + " " + kNames[k];
+    HF_WARN("input", "input queue full (" + std::to_string(kMaxQueuedEvents) +
+                         " events): dropped " + std::to_string(total) + " events (" + kinds + ")");
+    dropped_ = {};
+}
+
 void Input::Sample() {
-    dropReported_ = false;
+    ReportDropped();
     escapeDown_ = false;
     RemoveLiftedFingers();
     ApplyPending();
@@ -90,7 +157,14 @@ bool Input::Apply(const InputEvent& e) {
 // A finger id still being reported from its last press waits until it is gone;
 // with multi-touch off, so does any new finger while the last one is lifting.
 bool Input::ApplyDown(const InputEvent& e) {
-    if (Finger* same = FindFinger(e.finger)) return same->down;  // a repeated down is ignored
+    if (Finger* same = FindFinger(e.finger)) {
+        if (same->phase == TouchPhase::Began && same->liftPending) {
+            same->down = true;  // pressed again within the frame it began: still one tap
+            same->liftPending = same->movePending = false;
+            return true;
+        }
+        return same->down;  // a repeated down is ignored
+    }
     if (!multiTouch_ && AnyFingerDown()) return true;
     if (!multiTouch_ && fingerCount_ > 0) return false;
     if (fingerCount_ == kMaxTouches) {

@@ -3,9 +3,10 @@
 // frame sees the same phases and key-downs).
 //
 // A finger that goes down and up within one frame is reported as began in
-// that frame and ended in the next, so no tap is lost. Only touch 0 drives the
-// pointer and the primary button: a touch that begins is a primary-button-down.
-// With multi-touch off only the first finger down is reported.
+// that frame and ended in the next, so no tap is lost; one that goes down and
+// up many times within a frame is one tap, so a backlog never holds input back. Only touch 0 drives
+// the pointer and the primary button: a touch that begins is a primary-button-down. With
+// multi-touch off only the first finger down is reported.
 #pragma once
 
 #include <array>
@@ -34,9 +35,15 @@ struct Touch {
 class Input {
 public:
     static constexpr int kMaxTouches = 10;
-    static constexpr size_t kMaxQueuedEvents = 4096;  // a touch storm beyond this is dropped
+    static constexpr size_t kMaxQueuedEvents = 4096;
 
-    // Queues an event for the next frame; drops it (returning false) when the queue is full.
+    // Events arrive in the backend's drawable pixels; the game's screen starts
+    // `origin` pixels into it (a centred area), so positions are moved by it.
+    void SetOrigin(Vec2 origin) { origin_ = origin; }
+    // Queues an event for the next frame. A full queue is first compacted
+    // (moves superseded by a later one, a finger's lift and press again, and
+    // repeated escapes go); an event that still finds no room is dropped,
+    // returning false, and the frame's drops are logged once, by kind.
     bool Push(const InputEvent& e);
     // Turns queued events into this frame's state. Called by the engine, once a frame.
     void Sample();
@@ -74,6 +81,8 @@ private:
     void RemoveLiftedFingers();
     void ApplyPending();
     void DrainQueue();
+    void CompactQueue();
+    void ReportDropped();
     bool Apply(const InputEvent& e);  // false: the event must wait for the next frame
     bool ApplyDown(const InputEvent& e);
     void ApplyMove(const InputEvent& e);
@@ -82,13 +91,14 @@ private:
 
     std::array<InputEvent, kMaxQueuedEvents> queue_{};
     size_t queued_ = 0;
-    bool dropReported_ = false;                  // one warning per frame of a touch storm
+    std::array<int, 5> dropped_{};               // this frame's drops, by event kind
     std::array<Finger, kMaxTouches> fingers_{};  // in the order they went down
     int fingerCount_ = 0;
     std::array<Touch, kMaxTouches> touches_{};
     int touchCount_ = 0;
     bool multiTouch_ = true;
     Vec2 pointer_;
+    Vec2 origin_;
     bool escapeDown_ = false, primaryDown_ = false, primaryUp_ = false;
 };
 

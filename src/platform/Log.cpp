@@ -1,8 +1,6 @@
 #include "platform/Log.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
@@ -22,15 +20,38 @@ Log::~Log() {
 
 void Log::Write(const std::string& line) {
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (file_ >= 0) files_->WriteAll(file_, line + "\n");
+    if (file_ >= 0) WriteToFile(line + "\n");
     for (const auto& l : listeners_) l(line);
 }
 
 void Log::OpenFile(FileSystem& files, const std::filesystem::path& path) {
     if (file_ >= 0) files_->Close(file_);
     files_ = &files;
-    file_ = files.OpenForAppend(path);
-    if (file_ < 0) Write("[log] cannot open " + path.string() + ": " + std::strerror(errno));
+    path_ = path;
+    OpenAndRotate(false);
+    if (file_ < 0) Write("[log] cannot open " + path.string() + ": " + FileErrorText(errno));
+}
+
+// A full old file is kept as one older generation, so the log never fills a disk.
+void Log::OpenAndRotate(bool full) {
+    file_ = files_->OpenForAppend(path_);
+    fileBytes_ = file_ >= 0 ? files_->SizeOf(file_) : 0;
+    if (file_ < 0 || (!full && fileBytes_ < kMaxFileBytes)) return;
+    files_->Close(file_);
+    std::filesystem::path older = path_;
+    older += ".1";
+    files_->Rename(path_, older);
+    file_ = files_->OpenForAppend(path_);
+    fileBytes_ = 0;
+}
+
+void Log::WriteToFile(const std::string& line) {
+    if (fileBytes_ + static_cast<long long>(line.size()) > kMaxFileBytes) {
+        files_->Close(file_);
+        OpenAndRotate(true);
+        if (file_ < 0) return;
+    }
+    if (files_->WriteAll(file_, line) == 0) fileBytes_ += static_cast<long long>(line.size());
 }
 
 Log* Log::Current() { return g_current; }

@@ -23,8 +23,11 @@ public:
     void Write(const std::string& line);
     void SetEchoToStderr(bool on) { echo_ = on; }
     // Appends lines to `path` through `files`, which must outlive the log; a
-    // file that cannot be opened is reported once and skipped.
+    // file that cannot be opened is reported once and skipped. The file stays
+    // under kMaxFileBytes: past it (and at opening) the old lines move to
+    // PATH.1, replacing the generation before.
     void OpenFile(FileSystem& files, const std::filesystem::path& path);
+    static constexpr long long kMaxFileBytes = 1 << 20;
     void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
 
     // The log of the engine being run, used by Warn(); stderr when none.
@@ -33,8 +36,13 @@ public:
 
 private:
     bool echo_ = true;
+    void OpenAndRotate(bool full);
+    void WriteToFile(const std::string& line);
+
     FileSystem* files_ = nullptr;
+    std::filesystem::path path_;
     int file_ = -1;
+    long long fileBytes_ = 0;
     std::vector<Listener> listeners_;
 };
 

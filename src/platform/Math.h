@@ -2,12 +2,14 @@
 // World space: x right, y up, z away from a camera with no rotation.
 #pragma once
 
+#include <climits>
 #include <cmath>
 
 namespace hf {
 
 struct Vec2 {
     float x = 0, y = 0;
+    bool operator==(const Vec2&) const = default;
 };
 
 struct Vec3 {
@@ -29,6 +31,15 @@ inline Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxDistance) {
     float len = d.Length();
     if (len <= maxDistance || len == 0.0f) return to;
     return from + d * (maxDistance / len);
+}
+
+// Truncates toward zero as a cast does, for any float: beyond int's range it
+// gives the nearer end, and NaN gives INT_MIN, so the result is always defined.
+inline int TruncateToInt(float v) {
+    constexpr float kBeyondIntMax = 2147483648.0f;  // 2^31, exact as a float
+    if (!(v >= -kBeyondIntMax)) return INT_MIN;
+    if (v >= kBeyondIntMax) return INT_MAX;
+    return static_cast<int>(v);
 }
 
 // Unit quaternion; Euler angles are in degrees, applied z, then x, then y.
@@ -63,6 +74,7 @@ struct Affine {
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 struct Ray {
@@ -73,6 +85,7 @@ struct Ray {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin bottom left
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    bool operator==(const Rect&) const = default;
 };
 
 }  // namespace hf

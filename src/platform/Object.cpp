@@ -134,12 +134,6 @@ void Object::SetSceneOfTree(Scene* scene) {
     for (auto& child : children_) child->SetSceneOfTree(scene);
 }
 
-Behaviour* Object::FindBehaviour(const std::string& typeName) const {
-    for (const auto& b : behaviours_)
-        if (b->TypeName() == typeName) return b.get();
-    return nullptr;
-}
-
 void Object::AttachBehaviour(std::unique_ptr<Behaviour> b) {
     b->object_ = this;
     behaviours_.push_back(std::move(b));

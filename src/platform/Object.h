@@ -28,7 +28,6 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
 
     // Active flag of the object itself, and whether it and all its parents are active.
     bool ActiveSelf() const { return activeSelf_; }
@@ -46,7 +45,6 @@ public:
 
     // Hierarchy. Children keep creation (attach) order.
     Object* Parent() const { return parent_; }
-    Scene* OwnerScene() const { return scene_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Object* Child(int i) const { return children_[static_cast<size_t>(i)].get(); }
     // Finds a descendant by slash path of names ("Canvas/TimeText"); nullptr if absent.
@@ -78,31 +76,30 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     // Components: null when absent; Add* creates (or returns the existing one).
-    SpriteRenderer* Sprite() const { return sprite_.get(); }
+    SpriteRenderer* GetSprite() const { return sprite_.get(); }
     SpriteRenderer& AddSprite();
-    void SetSprite(const class Sprite& sprite);  // adds the renderer when missing
+    void SetSprite(const Sprite& sprite);  // adds the renderer when missing
     Canvas* GetCanvas() const { return canvas_.get(); }
     Canvas& AddCanvas();
     UiRect* GetRect() const { return rect_.get(); }
     UiRect& AddRect();
     UiText* GetText() const { return text_.get(); }
     UiText& AddText();
-    UiImage* Image() const { return image_.get(); }
+    UiImage* GetImage() const { return image_.get(); }
     UiImage& AddImage();
-    UiButton* Button() const { return button_.get(); }
+    UiButton* GetButton() const { return button_.get(); }
     UiButton& AddButton();
     Text3D* GetText3D() const { return text3d_.get(); }
     Text3D& AddText3D();
-    LineRenderer* Line() const { return line_.get(); }
+    LineRenderer* GetLine() const { return line_.get(); }
     LineRenderer& AddLine();
     Camera* GetCamera() const { return camera_.get(); }
     Camera& AddCamera();
-    BoxCollider* Collider() const { return collider_.get(); }
+    BoxCollider* GetCollider() const { return collider_.get(); }
     BoxCollider& AddCollider();
 
     // Behaviours in attach order; the object owns them.
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
-    Behaviour* FindBehaviour(const std::string& typeName) const;
     template <class T>
     T* GetBehaviour() const;
 

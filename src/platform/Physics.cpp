@@ -11,7 +11,7 @@ namespace hf {
 namespace {
 
 bool CanBeHit(const Object& o, unsigned layerMask) {
-    if (!o.Collider() || o.Layer() < 0 || o.Layer() > 31) return false;
+    if (!o.GetCollider() || o.Layer() < 0 || o.Layer() > 31) return false;
     return (layerMask >> static_cast<unsigned>(o.Layer())) & 1u;
 }
 
@@ -36,7 +36,7 @@ bool ClipSlab(float origin, float dir, float lo, float hi, float& tNear, float& 
 // Distance along the world ray to the entry point of the object's box, if within maxDistance.
 // The object's transform is affine, so the ray parameter is the same in local space.
 bool HitBox(const Object& o, const Ray& ray, float maxDistance, float& distance) {
-    const BoxCollider& box = *o.Collider();
+    const BoxCollider& box = *o.GetCollider();
     Vec3 origin = o.InverseTransformPoint(ray.origin);
     Vec3 dir = o.InverseTransformPoint(ray.origin + ray.direction) - origin;
     Vec3 half{std::fabs(box.size.x) * 0.5f, std::fabs(box.size.y) * 0.5f,
@@ -52,6 +52,51 @@ bool HitBox(const Object& o, const Ray& ray, float maxDistance, float& distance)
     return true;
 }
 
+// Hits closer together than this along the ray are at one depth.
+constexpr float kSameDepth = 1e-4f;
+
+// The square of how far the collider's centre lies from the (unit) ray.
+float CentreOffRay(const Object& o, const Ray& ray) {
+    Vec3 toCentre = o.TransformPoint(o.GetCollider()->center) - ray.origin;
+    Vec3 across = toCentre - ray.direction * Dot(toCentre, ray.direction);
+    return Dot(across, across);
+}
+
+struct Candidate {
+    Object* object;
+    float distance;
+};
+
+// Every box the ray hits within maxDistance; returns the least distance among them.
+float CollectHits(const std::vector<Object*>& objects, const Ray& unit, float maxDistance,
+                  unsigned layerMask, std::vector<Candidate>& hits) {
+    hits.clear();
+    float nearest = maxDistance;
+    for (Object* o : objects) {
+        float distance = 0;
+        if (!CanBeHit(*o, layerMask) || IsCollapsed(*o)) continue;
+        if (!HitBox(*o, unit, maxDistance, distance)) continue;
+        hits.push_back({o, distance});
+        nearest = std::min(nearest, distance);
+    }
+    return nearest;
+}
+
+// Of the hits at the nearest depth, the first of those centred nearest the ray.
+const Candidate* NearestCentred(const std::vector<Candidate>& hits, float nearest,
+                                const Ray& unit) {
+    const Candidate* best = nullptr;
+    float bestOff = 0;
+    for (const Candidate& c : hits) {
+        if (c.distance > nearest + kSameDepth) continue;
+        float off = CentreOffRay(*c.object, unit);
+        if (best && off >= bestOff) continue;
+        best = &c;
+        bestOff = off;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, RaycastHit& hit,
@@ -60,17 +105,13 @@ bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, RaycastHit& 
     if (!(len > 0) || !(maxDistance > 0)) return false;
     Ray unit{ray.origin, ray.direction * (1.0f / len)};
     thread_local std::vector<Object*> objects;
+    thread_local std::vector<Candidate> hits;
     scene.CollectActive(objects);
-    bool found = false;
-    for (Object* o : objects) {
-        float distance = 0;
-        if (!CanBeHit(*o, layerMask) || IsCollapsed(*o)) continue;
-        if (!HitBox(*o, unit, maxDistance, distance) || (found && distance >= hit.distance))
-            continue;
-        hit = RaycastHit{o, distance, unit.origin + unit.direction * distance};
-        found = true;
-    }
-    return found;
+    const float nearest = CollectHits(objects, unit, maxDistance, layerMask, hits);
+    const Candidate* best = NearestCentred(hits, nearest, unit);
+    if (!best) return false;
+    hit = RaycastHit{best->object, best->distance, unit.origin + unit.direction * best->distance};
+    return true;
 }
 
 }  // namespace hf

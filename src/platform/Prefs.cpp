@@ -57,13 +57,32 @@ Prefs::Prefs(std::filesystem::path dir, FileSystem& fs)
       backupTempPath_(dir_ / "prefs.txt.bak.tmp"),
       fs_(fs) {
     if (fs_.MakeFolders(dir_) != 0) {
-        HF_WARN("prefs", "cannot create " + dir_.string() + " (" + std::strerror(errno) +
-                             "); preferences are kept in memory only");
-        saveAllowed_ = false;
+        HF_WARN("prefs", "cannot use the data folder " + dir_.string() + " (" +
+                             FileErrorText(errno) +
+                             "): nothing will be saved, preferences are kept in memory only");
+        hasFolder_ = saveAllowed_ = false;
         return;
     }
-    RemoveStaleTemporaryFiles();
+    if (TakeLock()) RemoveStaleTemporaryFiles();
     Load();
+}
+
+Prefs::~Prefs() {
+    if (lock_ >= 0) fs_.Close(lock_);
+}
+
+// Another copy's half-made files are its own, so only the holder removes them.
+bool Prefs::TakeLock() {
+    lock_ = fs_.Lock(dir_ / "prefs.lock");
+    if (lock_ >= 0) return true;
+    if (errno == EWOULDBLOCK) {
+        HF_WARN("prefs",
+                dir_.string() + " is in use by another copy of the game: this one saves nothing");
+        saveAllowed_ = false;
+        return false;
+    }
+    // Without a lock file (a read-only folder, say) saving fails on its own, with its line.
+    return true;
 }
 
 int Prefs::GetInt(const std::string& key) const {
@@ -100,7 +119,18 @@ void Prefs::Load() {
     }
     StoreFile backup = ReadStoreFile(backupPath_);
     if (store.state == FileState::kMissing && backup.state == FileState::kMissing) return;
-    HF_WARN("prefs", Recover(store, backup));
+    HF_WARN("prefs", store.state == FileState::kUnreadable ? KeepInPlace(store, backup)
+                                                           : Recover(store, backup));
+}
+
+// Nothing of an intact store may be lost: it stays as it is and is never saved over.
+std::string Prefs::KeepInPlace(const StoreFile& store, StoreFile& backup) {
+    saveAllowed_ = false;
+    std::string report = storePath_.string() + " cannot be read (" + store.why +
+                         "); it is left as it is and nothing will be saved";
+    if (backup.state != FileState::kGood) return report + "; starting with empty preferences";
+    values_ = std::move(backup.values);
+    return report + "; carrying on from the backup " + FileName(backupPath_);
 }
 
 // Sets damaged files aside and carries on from the backup when it is good; says what was done.
@@ -128,8 +158,9 @@ Prefs::StoreFile Prefs::ReadStoreFile(const std::filesystem::path& path) {
     std::string text;
     if (fs_.ReadFile(path, text, kLargestStore) != 0) {
         if (errno == ENOENT) return file;
-        file.state = FileState::kDamaged;
-        file.why = "unreadable: " + std::string(std::strerror(errno));
+        // Only a store too large to be ours is damage; any other failure says nothing of it.
+        file.state = errno == EFBIG ? FileState::kDamaged : FileState::kUnreadable;
+        file.why = (errno == EFBIG ? "unreadable: " : "") + FileErrorText(errno);
         return file;
     }
     std::optional<PrefsValues> values = DecodePrefs(text, file.why);

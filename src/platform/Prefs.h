@@ -2,8 +2,11 @@
 // lives. An absent key reads 0. Every write is on disk before Set* returns
 // (temporary file, fsync, rename, fsync of the folder); a write that fails
 // logs one line and keeps the value in memory. A damaged store is moved aside,
-// logged, and the last good copy (or nothing) is loaded. The file format is
-// described in the README.
+// logged, and the last good copy (or nothing) is loaded. A store that cannot
+// be read for another reason (permission, a link, not a regular file) is left
+// where it is and never written over: the game plays on from memory. One copy
+// of the game at a time saves into a folder (prefs.lock); another says so and
+// saves nothing. The file format is described in the README.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +22,12 @@ class Prefs {
 public:
     // Opens (or starts) the store in folder `dir`, created when missing.
     Prefs(std::filesystem::path dir, FileSystem& fs);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // False when the folder cannot hold files: nothing is written there at all.
+    bool HasFolder() const { return hasFolder_; }
 
     int GetInt(const std::string& key) const;
     float GetFloat(const std::string& key) const;
@@ -30,16 +39,18 @@ public:
     const std::filesystem::path& BackupPath() const { return backupPath_; }
 
 private:
-    enum class FileState { kMissing, kGood, kDamaged };
+    enum class FileState { kMissing, kGood, kDamaged, kUnreadable };
     struct StoreFile {
         FileState state = FileState::kMissing;
         PrefsValues values;
         std::string why;
     };
 
+    bool TakeLock();
     void RemoveStaleTemporaryFiles();
     void Load();
     std::string Recover(const StoreFile& store, StoreFile& backup);
+    std::string KeepInPlace(const StoreFile& store, StoreFile& backup);
     StoreFile ReadStoreFile(const std::filesystem::path& path);
     std::string SetAside(const std::filesystem::path& path, const std::string& why,
                          std::set<std::string>& taken);
@@ -55,7 +66,9 @@ private:
     std::filesystem::path dir_, storePath_, backupPath_, tempPath_, backupTempPath_;
     FileSystem& fs_;
     PrefsValues values_;
-    bool saveAllowed_ = true;    // false without a folder, or while a damaged store stays in place
+    bool hasFolder_ = true;
+    int lock_ = -1;
+    bool saveAllowed_ = true;    // false without a folder or lock, or while a store stays in place
     bool saveReported_ = false;  // a failed save was logged; quiet until one succeeds
     bool backupReported_ = false;
 };

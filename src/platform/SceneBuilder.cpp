@@ -39,11 +39,11 @@ void SceneBuilder::AddComponents(const ObjectDesc& desc, Object& o) {
     CopyInto(desc.button, &Object::AddButton, o);
     if (desc.sprite) {
         o.AddSprite() = *desc.sprite;
-        o.Sprite()->sprite = SpriteOrFail(desc, o, desc.sprite->spritePath);
+        o.GetSprite()->sprite = SpriteOrFail(desc, o, desc.sprite->spritePath);
     }
     if (desc.image) {
         o.AddImage() = *desc.image;
-        o.Image()->sprite = SpriteOrFail(desc, o, desc.image->spritePath);
+        o.GetImage()->sprite = SpriteOrFail(desc, o, desc.image->spritePath);
     }
     if (desc.button) buttons_.emplace_back(&desc, &o);
 }
@@ -74,7 +74,7 @@ static const Handler* FindHandler(const Object& target, const std::string& name)
 
 void SceneBuilder::BindAndCreate() {
     for (auto [desc, o] : buttons_) {
-        UiButton& button = *o->Button();
+        UiButton& button = *o->GetButton();
         const Object* target = scene_.Find(button.targetPath);
         if (!target) Fail(*desc, *o, "button target \"" + button.targetPath + "\" not found");
         button.boundObject = target;

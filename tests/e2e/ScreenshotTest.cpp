@@ -54,12 +54,12 @@ TEST_F(ScreenshotTest, WritesTheListAtItsSizeTheRightWayUp) {
 
 TEST_F(ScreenshotTest, TheRunnerCommandShootsTheFrameDrawnLast) {
     std::string file = (dir / "frame.png").string();
-    ASSERT_EQ(Run("screen 40 30\nframe\nscreenshot " + file + "\n"), ScriptRunner::kExitDone)
+    ASSERT_EQ(Run("screen 30 40\nframe\nscreenshot " + file + "\n"), ScriptRunner::kExitDone)
         << err.str();
     SDL_Surface* shot = IMG_Load(file.c_str());
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 40);
-    EXPECT_EQ(shot->h, 30);
+    EXPECT_EQ(shot->w, 30);
+    EXPECT_EQ(shot->h, 40);
     SDL_FreeSurface(shot);
 }
 

@@ -90,11 +90,15 @@ TEST(SdlRendererTest, SpritesFollowTheirCornersOrder) {
         AddClear(canvas.list, {0, 0, 0, 1});
         AddQuad(canvas.list, sprite.get(), {1, 1, 1, 1}, c.corners[0], c.corners[1], c.corners[2],
                 c.corners[3]);
-        canvas.Draw();
-        EXPECT_TRUE(LooksLike(canvas.At(5, 5), c.bottomLeft));
-        EXPECT_TRUE(LooksLike(canvas.At(34, 5), c.bottomRight));
-        EXPECT_TRUE(LooksLike(canvas.At(34, 34), c.topRight));
-        EXPECT_TRUE(LooksLike(canvas.At(5, 34), c.topLeft));
+        // Triangles first; then a texture made to the placement, then the frame's layer.
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            canvas.Draw();
+            EXPECT_TRUE(LooksLike(canvas.At(5, 5), c.bottomLeft));
+            EXPECT_TRUE(LooksLike(canvas.At(34, 5), c.bottomRight));
+            EXPECT_TRUE(LooksLike(canvas.At(34, 34), c.topRight));
+            EXPECT_TRUE(LooksLike(canvas.At(5, 34), c.topLeft));
+        }
     }
 }
 
@@ -122,11 +126,45 @@ TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
     AddClear(canvas.list, {0, 0, 0, 1});
     AddQuad(canvas.list, white.get(), {1, 0.5f, 0, 1}, {0, 0}, {20, 0}, {20, 20}, {0, 20});
     AddQuad(canvas.list, white.get(), {1, 1, 1, 0.25f}, {20, 0}, {40, 0}, {40, 20}, {20, 20});
-    canvas.Draw();
-    EXPECT_TRUE(Near(canvas.At(10, 10), {255, 128, 0, 255}, 4));
-    // Sprites are drawn as triangles: where they meet nothing is drawn twice.
-    for (Vec2 p : {Vec2{30, 10}, Vec2{25, 5}, Vec2{35, 15}, Vec2{35, 5}, Vec2{30, 2}})
-        EXPECT_TRUE(Near(canvas.At(p.x, p.y), {64, 64, 64, 255}, 4)) << p.x << "," << p.y;
+    for (int frame = 0; frame < 2; ++frame) {  // as triangles, then copied from a placed texture
+        SCOPED_TRACE(frame);
+        canvas.Draw();
+        EXPECT_TRUE(Near(canvas.At(10, 10), {255, 128, 0, 255}, 4));
+        // Where the triangles meet nothing is drawn twice.
+        for (Vec2 p : {Vec2{30, 10}, Vec2{25, 5}, Vec2{35, 15}, Vec2{35, 5}, Vec2{30, 2}})
+            EXPECT_TRUE(Near(canvas.At(p.x, p.y), {64, 64, 64, 255}, 4)) << p.x << "," << p.y;
+    }
+}
+
+// A backdrop, a faded sprite, a text and a rectangle, then a sprite at `x`
+// and one more over it.
+void AddMovingScene(DrawList& list, const Sprite& sprite, float x) {
+    list.Clear();
+    AddClear(list, {0.1f, 0.2f, 0.3f, 1});
+    AddQuad(list, &sprite, {1, 1, 1, 1}, {-10, -10}, {130, -10}, {130, 90}, {-10, 90});
+    AddQuad(list, &sprite, {1, 1, 1, 0.5f}, {10, 10}, {50, 10}, {50, 50}, {10, 50});
+    DrawItem& text = list.Add(Kind::Text);
+    text.text = "HEX", text.anchor = {60, 40}, text.size = 20, text.color = {1, 1, 0, 1};
+    DrawItem& rect = list.Add(Kind::Rect);
+    rect.rect = {5, 60, 100, 10}, rect.color = {0, 1, 0, 0.5f};
+    AddQuad(list, &sprite, {1, 1, 1, 1}, {x, 20}, {x + 30, 20}, {x + 30, 50}, {x, 50});
+    AddQuad(list, &sprite, {0, 1, 1, 1}, {70, 5}, {100, 5}, {100, 35}, {70, 35});
+}
+
+TEST(SdlRendererTest, AFrameDrawnOverTheLayerOfTheLastIsTheFrameDrawnWhole) {
+    std::unique_ptr<Sprite> sprite = FourColourSprite("layer");
+    SoftwareCanvas moved(120, 80), still(120, 80);
+    for (float x : {20.0f, 20.0f, 45.0f, 60.0f}) {  // the layer made, then reused
+        AddMovingScene(moved.list, *sprite, x);
+        moved.Draw();
+    }
+    AddMovingScene(still.list, *sprite, 60);
+    for (int frame = 0; frame < 2; ++frame) still.Draw();  // its sprites from placed textures
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x) differing += !Near(moved.At(x, y), still.At(x, y), 0);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(LooksLike(moved.At(65, 40), kRed));  // the moved sprite's top-left quarter
 }
 
 TEST(SdlRendererTest, AnImageThatCannotBeDecodedDrawsNothing) {

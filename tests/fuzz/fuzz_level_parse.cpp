@@ -2,15 +2,15 @@
 // grids, and the board model keeps its invariants.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
+#include <vector>
 
+#include "game/level/BoardModel.h"
 #include "game/level/LevelCheck.h"
-#include "game/play/PlayScript.h"
 
 namespace {
 
-using game::PlayScript;
+using game::BoardModel;
 
 void Require(bool condition) {
     if (!condition) std::abort();
@@ -20,31 +20,31 @@ bool IsCellCode(int code) {
     return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'h' && code != 'e');
 }
 
-void CheckDefinitionGrid(const PlayScript& play) {
-    Require(play.LocFrameMaxX >= 0 && play.LocFrameMaxX <= PlayScript::kMaxExtent);
-    Require(play.LocFrameMaxY >= 0 && play.LocFrameMaxY <= PlayScript::kMaxExtent);
-    for (int r = 0; r < PlayScript::kGrid; ++r) {
-        for (int c = 0; c < PlayScript::kGrid; ++c) {
-            const int code = play.DefLocTab[r][c];
-            Require(code == PlayScript::kNoCell || (IsCellCode(code) && r < play.LocFrameMaxY));
+void CheckDefinitionGrid(const BoardModel& board) {
+    Require(board.LocFrameMaxX >= 0 && board.LocFrameMaxX <= BoardModel::kMaxExtent);
+    Require(board.LocFrameMaxY >= 0 && board.LocFrameMaxY <= BoardModel::kMaxExtent);
+    for (int r = 0; r < BoardModel::kGrid; ++r) {
+        for (int c = 0; c < BoardModel::kGrid; ++c) {
+            const int code = board.DefLocTab[r][c];
+            Require(code == BoardModel::kNoCell || (IsCellCode(code) && r < board.LocFrameMaxY));
         }
     }
 }
 
 // Within the scan, -1 exactly where there is no cell; each index occurs, within its extents.
-void CheckPieceIndex(const PlayScript& play, int n) {
-    Require(n >= 0 && n <= PlayScript::DefMastCubeMax);
+void CheckPieceIndex(const BoardModel& board, int n) {
+    Require(n >= 0 && n <= BoardModel::DefMastCubeMax);
     std::vector<int> seen(n, 0);
-    for (int r = 0; r <= play.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= play.LocFrameMaxX; ++c) {
-            const int p = play.MastCubeId[r][c];
-            Require((p == -1) == (play.DefLocTab[r][c] == PlayScript::kNoCell));
+    for (int r = 0; r <= board.LocFrameMaxY; ++r) {
+        for (int c = 0; c <= board.LocFrameMaxX; ++c) {
+            const int p = board.MastCubeId[r][c];
+            Require((p == -1) == (board.DefLocTab[r][c] == BoardModel::kNoCell));
             Require(p >= -1 && p < n);
             if (p < 0) continue;
             ++seen[p];
-            if (p >= PlayScript::kPieceSlots) continue;
-            Require(c >= play.MastCubeMinX[p] && c <= play.MastCubeMaxX[p]);
-            Require(r >= play.MastCubeMinY[p] && r <= play.MastCubeMaxY[p]);
+            if (p >= BoardModel::kPieceSlots) continue;
+            Require(c >= board.MastCubeMinX[p] && c <= board.MastCubeMaxX[p]);
+            Require(r >= board.MastCubeMinY[p] && r <= board.MastCubeMaxY[p]);
         }
     }
     for (int count : seen) Require(count > 0);
@@ -54,10 +54,10 @@ void CheckPieceIndex(const PlayScript& play, int n) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto play = std::make_unique<PlayScript>();
-    play->CopyDefinitionToBuffers(text);
-    CheckDefinitionGrid(*play);
-    CheckPieceIndex(*play, play->GetBufferMastCubes());
+    BoardModel board;
+    game::ParseDefinition(board, text);
+    CheckDefinitionGrid(board);
+    CheckPieceIndex(board, game::IndexPieces(board));
     game::CheckLevel({0, 1}, text);
     return 0;
 }

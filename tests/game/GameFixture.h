@@ -3,6 +3,7 @@
 // staged into the test's asset folder over placeholder images.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,13 +23,11 @@
 
 namespace game::test {
 
+// A fresh process's navigation state, with the display language that the boot
+// scene settles for an English system.
 inline void ResetNavigationState() {
-    MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
-    LevelScript::RunMaxLevel = 0;
-    for (float& t : LevelScript::RecordTime) t = 0;
+    navigationState.Reset();
     StartScript::Langauge = "English";
-    StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-    StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
 }
 
 inline void WritePlaceholder(const std::filesystem::path& assets, const std::string& sprite) {
@@ -58,6 +57,12 @@ protected:
         EngineFixture::SetUp();
         RegisterGameBehaviours();
         ResetNavigationState();
+    }
+
+    // Every sound the game played, by name, oldest first.
+    const std::vector<std::string>& Heard() const { return backend_.Recorder().Played(); }
+    int TimesHeard(const std::string& sound) const {
+        return static_cast<int>(std::count(Heard().begin(), Heard().end(), sound));
     }
 
     hf::Object& At(const std::string& path) {

@@ -307,6 +307,66 @@ TEST_F(AdsTest, SettingsComeFromTheDataFolderWithTheEnvironmentWinning) {
                     }));
 }
 
+// Whatever bytes a unit or keyword holds, its call stays one line of plain text.
+TEST_F(AdsTest, CallTextsQuoteAndEscapeEveryValue) {
+    struct Case {
+        std::string value, shown;
+    };
+    const Case cases[] = {
+        {"unit-1/2 x", R"("unit-1/2 x")"},
+        {"a\rb", R"("a\x0db")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"back\\slash", R"("back\\slash")"},
+        {std::string("nul\0byte", 8), R"("nul\x00byte")"},
+        {"tab\there\x1b", R"("tab\x09here\x1b")"},
+        {"caf\xc3\xa9\x7f", R"("caf\xc3\xa9\x7f")"},
+    };
+    StartAds();
+    for (const Case& c : cases) {
+        calls_.clear();
+        ads::Banner banner(c.value, {}, ads::BannerPosition::Bottom);
+        banner.Load({{c.value}, {c.value}, false});
+        EXPECT_EQ(calls_, (std::vector<std::string>{
+                              "CreateBanner #" + std::to_string(banner.Id()) + " unit=" + c.shown +
+                                  " size=full position=bottom",
+                              "Load #" + std::to_string(banner.Id()) + " testDevices=[" + c.shown +
+                                  "] keywords=[" + c.shown + "] childDirected=0"}));
+    }
+}
+
+TEST_F(AdsTest, SettingsWarningsQuoteAndEscapeWhatTheyShow) {
+    const std::string unit("unit\r\"7\"\0", 9);
+    ads::Sdk& sdk = StartAds("AD_BANNER_ID=" + unit + "\n" +
+                             "ADS_PLACEHOLDERS=\"o\rn\\\x01\"\n"
+                             "AD_\xc3\xa9\x1b=1\n");
+    EXPECT_EQ(sdk.GetSettings().AD_BANNER_ID, unit) << "the value itself is kept as written";
+    EXPECT_EQ(
+        log_,
+        (std::vector<std::string>{
+            R"([ads] ads.conf:2: ADS_PLACEHOLDERS: expected 0 or 1, got "\"o\x0dn\\\x01\""; keeping 1)",
+            R"([ads] ads.conf:3: unknown setting "AD_\xc3\xa9\x1b", skipped)",
+        }));
+    ads::Banner banner(sdk.GetSettings().AD_BANNER_ID, {}, ads::BannerPosition::Bottom);
+    EXPECT_EQ(calls_.back(),
+              R"(CreateBanner #1 unit="unit\x0d\"7\"\x00" size=full position=bottom)");
+}
+
+// The lines after the bad ones still count; the log holds five of them and a sum.
+TEST_F(AdsTest, AFloodOfBadSettingsLinesLogsAFewAndCountsTheRest) {
+    std::string conf;
+    for (int i = 0; i < 1000; ++i) conf += i % 2 ? "no equals sign\n" : "ADS_FAIL_LOADS=2\n";
+    ads::Sdk& sdk = StartAds(conf + "TEST_ID=device-after\n");
+    EXPECT_EQ(sdk.GetSettings().TEST_ID, "device-after");
+    EXPECT_EQ(log_, (std::vector<std::string>{
+                        R"([ads] ads.conf:1: ADS_FAIL_LOADS: expected 0 or 1, got "2"; keeping 0)",
+                        "[ads] ads.conf:2: expected KEY=VALUE, skipped",
+                        R"([ads] ads.conf:3: ADS_FAIL_LOADS: expected 0 or 1, got "2"; keeping 0)",
+                        "[ads] ads.conf:4: expected KEY=VALUE, skipped",
+                        R"([ads] ads.conf:5: ADS_FAIL_LOADS: expected 0 or 1, got "2"; keeping 0)",
+                        "[ads] ads.conf: 995 more bad lines skipped",
+                    }));
+}
+
 TEST_F(AdsTest, DefaultsWithoutASettingsFile) {
     Start("Game");
     ads::Sdk::Instance().Attach(*engine_);

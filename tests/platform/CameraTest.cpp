@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "platform/CameraMath.h"
 #include "platform/Object.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
@@ -12,14 +11,9 @@ using hf::Quat;
 using hf::ScreenSize;
 using hf::Vec2;
 using hf::Vec3;
+using hf::test::ExpectNear;
 
 constexpr ScreenSize kPhone{1080, 2340};
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -48,7 +42,7 @@ TEST(CameraTest, OrthographicViewSpansItsSizeAndTheScreenAspect) {
     Object cam("cam");
     cam.SetLocalPosition({0, 0, -10});
     cam.AddCamera().orthographicSize = 13.5f;
-    const float halfWidth = 13.5f * 1080 / 2340;
+    const float halfWidth = 6.230769f;  // 13.5 high by the phone's 1080 : 2340
     struct Case {
         Vec3 screen, world;
     } cases[] = {
@@ -62,16 +56,17 @@ TEST(CameraTest, OrthographicViewSpansItsSizeAndTheScreenAspect) {
     }
 }
 
+// 90 degrees from the top edge to the bottom one: at depth d the view is 2d high, and
+// d wide on a screen half as wide as high.
 TEST(CameraTest, PerspectiveViewWidensWithDepthByTheVerticalFieldOfView) {
     Object cam("cam");
     hf::Camera& c = cam.AddCamera();
     c.orthographic = false;
-    c.fieldOfView = 60;
-    const float halfHeight = std::tan(30.0f * 3.14159265f / 180) * 20;
-    ExpectNear(hf::ScreenToWorldPoint(cam, kPhone, {540, 1170, 20}), {0, 0, 20});
-    ExpectNear(hf::ScreenToWorldPoint(cam, kPhone, {540, 2340, 20}), {0, halfHeight, 20});
-    ExpectNear(hf::ScreenToWorldPoint(cam, kPhone, {0, 1170, 20}),
-               {-halfHeight * 1080 / 2340, 0, 20});
+    c.fieldOfView = 90;
+    ExpectNear(hf::ScreenToWorldPoint(cam, {1000, 2000}, {500, 1000, 20}), {0, 0, 20});
+    ExpectNear(hf::ScreenToWorldPoint(cam, {1000, 2000}, {500, 2000, 20}), {0, 20, 20});
+    ExpectNear(hf::ScreenToWorldPoint(cam, {1000, 2000}, {0, 1000, 20}), {-10, 0, 20});
+    ExpectNear(hf::ScreenToWorldPoint(cam, {1000, 2000}, {1000, 0, 5}), {2.5f, -5, 5});
 }
 
 TEST(CameraTest, TurnedCameraLooksAlongItsOwnAxes) {

@@ -1,5 +1,5 @@
-// The frame loop: hook order, GUI passes, deferred destroys, scene switches,
-// objects kept across switches and UI buttons.
+// The frame loop: hook order, GUI passes, deferred destroys, suspended
+// frames, scene switches, objects kept across switches and UI buttons.
 #include "EngineFixture.h"
 
 namespace hf::test {
@@ -126,7 +126,28 @@ TEST_F(FrameLoopTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(scene.Find("group")->Child(0)->Name(), "y");
 }
 
-TEST_F(FrameLoopTest, DestroyingAParentTakesItsChildren) {
+TEST_F(FrameLoopTest, DestroyingAParentTakesItsWholeSubtree) {
+    WriteScene("A",
+               "object group\n  object x\n    object leaf\n      behaviour Recorder\n"
+               "object other\n");
+    Start("A", 1);
+    Frames(1);
+    TakeEvents();
+    Scene& scene = engine_->CurrentScene();
+    Object* x = scene.Find("group/x");
+    Object* leaf = scene.Find("group/x/leaf");
+    scene.Destroy(scene.Find("group"));
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"leaf:Update", "leaf:Gui"}));
+    EXPECT_TRUE(x->IsDestroyed());
+    EXPECT_TRUE(leaf->IsDestroyed());
+    ASSERT_EQ(scene.RootCount(), 1);
+    EXPECT_EQ(scene.Root(0)->Name(), "other");
+    Frames(1);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(FrameLoopTest, DestroyingAChildAlongWithItsParentIsHarmless) {
     WriteScene("A", "object group\n  object x\n");
     Start("A");
     Object* x = engine_->CurrentScene().Find("group/x");
@@ -135,6 +156,30 @@ TEST_F(FrameLoopTest, DestroyingAParentTakesItsChildren) {
     Frames(1);
     EXPECT_TRUE(x->IsDestroyed());
     EXPECT_EQ(engine_->CurrentScene().RootCount(), 0);
+}
+
+// In the background the frame does nothing at all, and the clocks stand still.
+TEST_F(FrameLoopTest, SuspendedFramesRunNoHookPresentNothingAndStopTheClocks) {
+    WriteScene("A", "object a\n  behaviour Recorder\n");
+    Start("A", 1);
+    Frames(2, 0.5f);
+    TakeEvents();
+    const long presented = backend_.FramesPresented();
+    bool taskRan = false;
+    engine_->PostToMainThread([&] { taskRan = true; });
+    backend_.SetSuspended(true);
+    Frames(3, 0.5f);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_FALSE(taskRan);
+    EXPECT_EQ(backend_.FramesPresented(), presented);
+    EXPECT_EQ(engine_->FrameCount(), 2u);
+    EXPECT_DOUBLE_EQ(engine_->Time(), 1.0);
+    backend_.SetSuspended(false);
+    Frames(1, 0.5f);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Update", "a:Gui"}));
+    EXPECT_TRUE(taskRan);
+    EXPECT_EQ(backend_.FramesPresented(), presented + 1);
+    EXPECT_DOUBLE_EQ(engine_->Time(), 1.5);
 }
 
 TEST_F(FrameLoopTest, SceneSwitchRebuildsAndKeepsSurvivors) {
@@ -170,6 +215,7 @@ object Canvas
   canvas ref=1080,2340 match=0
   object low
     rect anchor=0.5,0.25 size=400,200
+    image path=Ui/white color=1,0.8,0.4,0.5
     button target=ctl handler=OnPress arg=7
   object high
     rect anchor=0.5,0.75 size=400,200
@@ -215,6 +261,53 @@ TEST_F(ButtonTest, PressThatBeganElsewhereOrLeavesTheButtonDoesNothing) {
     Touch(InputEvent::Kind::FingerMove, 540, 1755);
     Touch(InputEvent::Kind::FingerUp, 540, 1755);
     EXPECT_TRUE(Presses().empty());
+}
+
+// The red of the low button's image as last drawn, idle 1.
+float LowButtonRed(const Engine& engine) {
+    for (const DrawItem& item : engine.LastDrawList())
+        if (item.kind == DrawItem::Kind::Quad) return item.color.r;
+    return -1;
+}
+
+TEST_F(ButtonTest, AButtonIsDrawnDarkerOnlyWhileThePressThatBeganOnItIsHeldOverIt) {
+    struct Step {
+        InputEvent::Kind kind;
+        float y;
+        float red;
+    };
+    const float held = DrawListBuilder::kPressedTint;
+    const Step steps[] = {
+        {InputEvent::Kind::FingerDown, 585, held}, {InputEvent::Kind::FingerMove, 1170, 1},
+        {InputEvent::Kind::FingerMove, 600, held}, {InputEvent::Kind::FingerUp, 600, 1},
+        {InputEvent::Kind::FingerDown, 1170, 1},   {InputEvent::Kind::FingerMove, 585, 1},
+        {InputEvent::Kind::FingerUp, 585, 1},
+    };
+    for (const Step& step : steps) {
+        Touch(step.kind, 540, step.y);
+        EXPECT_FLOAT_EQ(LowButtonRed(*engine_), step.red) << "at y " << step.y;
+    }
+    for (const DrawItem& item : engine_->LastDrawList())
+        if (item.kind == DrawItem::Kind::Quad) EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+}
+
+// Made for portrait: a landscape window shows the game in a centred area of
+// the widest shape, and a touch there lands where the game drew.
+TEST_F(ButtonTest, AWindowWiderThanTheGameShowsItCentredAndTakesTouchesThere) {
+    backend_.SetScreenSize({2000, 1000});
+    Frames(1);
+    EXPECT_EQ(engine_->ScreenWidth(), 750);
+    EXPECT_EQ(engine_->ScreenHeight(), 1000);
+    EXPECT_EQ(engine_->LastDrawList().width, 750);
+    EXPECT_EQ(engine_->LastDrawList().originX, 625);
+    Vec3 low = engine_->CurrentScene().Find("Canvas/low")->WorldPosition();
+    Touch(InputEvent::Kind::FingerDown, 625 + low.x, low.y);
+    Touch(InputEvent::Kind::FingerUp, 625 + low.x, low.y);
+    EXPECT_EQ(Presses(), std::vector<std::string>{"ctl:Press7"});
+    backend_.SetScreenSize({900, 1950});
+    Frames(1);
+    EXPECT_EQ(engine_->ScreenWidth(), 900);
+    EXPECT_EQ(engine_->LastDrawList().originX, 0);
 }
 
 TEST_F(ButtonTest, HiddenButtonCannotBePressed) {

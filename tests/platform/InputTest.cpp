@@ -174,12 +174,21 @@ TEST_F(InputTest, WithMultiTouchOffAQuickSecondPressWaitsItsTurn) {
     EXPECT_EQ(input.GetTouch(0).finger, 1);
 }
 
-TEST_F(InputTest, DoubleTapInOneFrameLosesNoPress) {
+// Taps that arrived faster than frames (a backlog) would otherwise take two
+// frames each and hold every later event back.
+TEST_F(InputTest, TapsOfOneFingerWithinAFrameAreOneTapAndHoldNothingBack) {
+    for (int i = 0; i < 1000; ++i) {
+        Down(0, 1, 1);
+        Up(0, 2, 2);
+    }
+    input.Push({Kind::EscapeDown, 0, {}});
+    EXPECT_EQ(Phases(1), (Strings{"began"}));
+    EXPECT_TRUE(input.EscapeDown());
+    EXPECT_EQ(Phases(2), (Strings{"ended", "-"}));
     Down(0, 1, 1);
     Up(0, 1, 1);
-    Down(0, 2, 2);
-    Up(0, 2, 2);
-    EXPECT_EQ(Phases(5), (Strings{"began", "ended", "began", "ended", "-"}));
+    Down(0, 5, 5);  // pressed again and held
+    EXPECT_EQ(Phases(2), (Strings{"began", "stationary"}));
 }
 
 TEST_F(InputTest, EventsOfUnknownFingersAreIgnored) {
@@ -206,25 +215,40 @@ TEST_F(InputTest, EscapeHoldsForOneFrame) {
     EXPECT_FALSE(input.EscapeDown());
 }
 
-TEST_F(InputTest, TouchStormIsCappedWithOneWarningPerFrame) {
-    hf::Log log;
-    log.SetEchoToStderr(false);
-    std::vector<std::string> lines;
-    log.AddListener([&](const std::string& line) { lines.push_back(line); });
-    hf::Log::SetCurrent(&log);
+class InputStormTest : public InputTest {
+protected:
+    void SetUp() override {
+        log.SetEchoToStderr(false);
+        log.AddListener([this](const std::string& line) { lines.push_back(line); });
+        hf::Log::SetCurrent(&log);
+    }
+    void TearDown() override { hf::Log::SetCurrent(nullptr); }
 
+    hf::Log log;
+    std::vector<std::string> lines;
+};
+
+TEST_F(InputStormTest, AFullQueueKeepsEachFingersOutcome) {
     Down(0, 0, 0);
-    for (size_t i = 1; i < Input::kMaxQueuedEvents; ++i)
+    for (int i = 1; i <= 3 * static_cast<int>(Input::kMaxQueuedEvents); ++i) {
         ASSERT_TRUE(input.Push({Kind::FingerMove, 0, {static_cast<float>(i), 0}}));
-    EXPECT_FALSE(input.Push({Kind::FingerUp, 0, {}}));
-    EXPECT_FALSE(input.Push({Kind::FingerUp, 0, {}}));
-    EXPECT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("[input] ", 0), 0u);
-    EXPECT_EQ(Phases(2), (Strings{"began", "moved"}));
-    EXPECT_EQ(input.GetTouch(0).position.x, static_cast<float>(Input::kMaxQueuedEvents - 1));
-    EXPECT_TRUE(input.Push({Kind::FingerUp, 0, {}}));
-    EXPECT_EQ(Phases(1), (Strings{"ended"}));
-    hf::Log::SetCurrent(nullptr);
+        if (i % 100 == 0) ASSERT_TRUE(input.Push({Kind::EscapeDown, 0, {}}));
+    }
+    EXPECT_TRUE(input.Push({Kind::FingerUp, 0, {7, 7}}));
+    EXPECT_EQ(Phases(2), (Strings{"began", "ended"}));
+    EXPECT_EQ(input.GetTouch(0).position.x, 7);
+    EXPECT_TRUE(lines.empty()) << lines[0];
+}
+
+TEST_F(InputStormTest, WhatCannotBeCompactedIsDroppedAndSaidOncePerFrame) {
+    const int storm = static_cast<int>(Input::kMaxQueuedEvents) + 300;
+    for (int i = 0; i < storm; ++i) input.Push({Kind::FingerDown, 1000 + i, {}});
+    input.Push({Kind::EscapeDown, 0, {}});
+    input.Sample();
+    input.Sample();
+    std::erase_if(lines, [](const std::string& l) { return l.find("queue") == std::string::npos; });
+    EXPECT_EQ(lines, (std::vector<std::string>{"[input] input queue full (4096 events): dropped "
+                                               "301 events (300 presses, 1 escapes)"}));
 }
 
 TEST_F(InputTest, MoreFingersThanTrackedAreIgnored) {

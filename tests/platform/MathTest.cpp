@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "platform/Math.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
 using hf::Quat;
 using hf::Vec3;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using hf::test::ExpectNear;
 
 // Same rotation: q and -q are equal rotations.
 void ExpectSameRotation(Quat a, Quat b) {
@@ -89,6 +88,25 @@ TEST(MoveTowardsTest, StepsByAtMostTheDistanceAndNeverPasses) {
     ExpectNear(hf::MoveTowards({0, 0, 0}, {3, 4, 0}, 5), {3, 4, 0});
     ExpectNear(hf::MoveTowards({0, 0, 0}, {3, 4, 0}, 50), {3, 4, 0});
     ExpectNear(hf::MoveTowards({1, 1, 1}, {1, 1, 1}, 0), {1, 1, 1});
+}
+
+// Where a cast is defined the result is the cast's; everywhere else the nearer end of int.
+TEST(TruncateToIntTest, TruncatesTowardZeroAndSaturatesOutsideInt) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::pair<float, int> cases[] = {
+        {-0.5f, 0},
+        {1.9f, 1},
+        {-1.9f, -1},
+        {2147483520.0f, 2147483520},  // the largest float below 2^31
+        {-2147483648.0f, INT_MIN},
+        {2147483648.0f, INT_MAX},
+        {1e12f, INT_MAX},
+        {-1e12f, INT_MIN},
+        {kInf, INT_MAX},
+        {-kInf, INT_MIN},
+        {std::numeric_limits<float>::quiet_NaN(), INT_MIN},
+    };
+    for (auto [value, truncated] : cases) EXPECT_EQ(hf::TruncateToInt(value), truncated) << value;
 }
 
 }  // namespace

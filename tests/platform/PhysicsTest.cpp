@@ -39,6 +39,18 @@ TEST_F(PhysicsTest, NearestBoxIsHitWithItsDistanceAndPoint) {
     EXPECT_EQ(HitAlongZ({0, 2, 0}), "");
 }
 
+// Side by side at one depth, overlapping boxes share the overlap by their centres.
+TEST_F(PhysicsTest, AtOneDepthTheBoxWhoseCentreIsNearestTheRayWins) {
+    Box("left", {0, 0, 5})->GetCollider()->size = {2, 1, 1};
+    Box("right", {1.5f, 0, 5})->GetCollider()->size = {2, 1, 1};
+    Box("behind", {0.7f, 0, 5.2f})->GetCollider()->size = {4, 4, 1};
+    EXPECT_EQ(HitAlongZ({0.7f, 0, 0}), "left") << "depth first: the box behind is centred here";
+    EXPECT_EQ(HitAlongZ({0.8f, 0, 0}), "right") << "nearer the right centre, though later";
+    EXPECT_EQ(HitAlongZ({-0.9f, 0, 0}), "left");
+    Box("twin", {1.5f, 0, 5})->GetCollider()->size = {2, 1, 1};
+    EXPECT_EQ(HitAlongZ({1.5f, 0, 0}), "right") << "an equal tie goes to scene order";
+}
+
 TEST_F(PhysicsTest, MaxDistanceLimitsTheReach) {
     Box("box", {0, 0, 5});
     EXPECT_EQ(HitAlongZ({0, 0, 0}, 4.4f), "");
@@ -71,7 +83,7 @@ TEST_F(PhysicsTest, BoxFollowsItsParentsRotationAndScale) {
     parent->SetLocalEuler(0, 0, 90);
     parent->SetLocalScale({2, 2, 2});
     Object* bar = Box("bar", {0, 0, 0}, parent);
-    bar->Collider()->size = {1, 4, 1};  // world: 8 wide in x, 2 in y and z
+    bar->GetCollider()->size = {1, 4, 1};  // world: 8 wide in x, 2 in y and z
     EXPECT_EQ(HitAlongZ({3.5f, 0, 0}), "bar");
     EXPECT_EQ(HitAlongZ({0, 1.5f, 0}), "");
     RaycastHit hit;
@@ -81,13 +93,13 @@ TEST_F(PhysicsTest, BoxFollowsItsParentsRotationAndScale) {
 }
 
 TEST_F(PhysicsTest, ColliderCentreShiftsTheBox) {
-    Box("shifted", {0, 0, 5})->Collider()->center = {0, 3, 0};
+    Box("shifted", {0, 0, 5})->GetCollider()->center = {0, 3, 0};
     EXPECT_EQ(HitAlongZ({0, 0, 0}), "");
     EXPECT_EQ(HitAlongZ({0, 3, 0}), "shifted");
 }
 
 TEST_F(PhysicsTest, RayFromInsideABoxOrThroughAFlattenedOneHitsWhatLiesBeyond) {
-    Box("around", {0, 0, 0})->Collider()->size = {4, 4, 4};
+    Box("around", {0, 0, 0})->GetCollider()->size = {4, 4, 4};
     Box("flat", {0, 0, 4})->SetLocalScale({1, 0, 1});
     Box("beyond", {0, 0, 8});
     EXPECT_EQ(HitAlongZ({0, 0, 0}), "beyond");

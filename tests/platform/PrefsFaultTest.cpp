@@ -73,7 +73,8 @@ TEST_P(PrefsFaultTest, StoreStaysWholeWhicheverCallFails) {
             EXPECT_FALSE(log.Lines().empty()) << "the failure was not logged";
         }
         EXPECT_TRUE(DecodeFile(store.prefs->BackupPath()));
-        EXPECT_EQ(store.dir.Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.bak"}));
+        EXPECT_EQ(store.dir.Names(),
+                  (std::vector<std::string>{"prefs.lock", "prefs.txt", "prefs.txt.bak"}));
 
         fs.Arm(0);
         store.prefs->SetInt("level", 3);

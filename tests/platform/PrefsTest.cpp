@@ -85,6 +85,29 @@ TEST(PrefsTest, FileIsTheDocumentedText) {
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
 }
 
+// The new store is durable before it replaces the old one, and the replacement before Set returns.
+TEST(PrefsTest, SaveSyncsTheTemporaryFileBeforeTheRenameAndTheFolderAfterIt) {
+    ScratchFolder dir;
+    FaultyFileSystem fs;
+    Prefs prefs(dir.Path(), fs);
+    prefs.SetInt("level", 1);
+    fs.Arm(0);
+    prefs.SetInt("level", 2);
+    EXPECT_EQ(fs.Trail(), (std::vector<std::string>{
+                              "create prefs.txt.tmp",
+                              "write prefs.txt.tmp",
+                              "fsync prefs.txt.tmp",
+                              "close prefs.txt.tmp",
+                              "unlink prefs.txt.bak.tmp",
+                              "link prefs.txt prefs.txt.bak.tmp",
+                              "rename prefs.txt.bak.tmp prefs.txt.bak",
+                              "rename prefs.txt.tmp prefs.txt",
+                              "open folder",
+                              "fsync folder",
+                              "close folder",
+                          }));
+}
+
 TEST(PrefsTest, LeftoversOfACutOffSaveAreRemovedAtStart) {
     ScratchFolder dir;
     Prefs(dir.Path(), PosixFiles()).SetInt("kept", 1);
@@ -93,7 +116,7 @@ TEST(PrefsTest, LeftoversOfACutOffSaveAreRemovedAtStart) {
     LogCatcher log;
     Prefs prefs(dir.Path(), PosixFiles());
     EXPECT_EQ(prefs.GetInt("kept"), 1);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.lock", "prefs.txt"}));
     EXPECT_EQ(log.All(), "");
 }
 

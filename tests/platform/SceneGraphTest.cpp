@@ -1,14 +1,9 @@
 // Transforms through the hierarchy, finding objects, and re-parenting.
 #include "EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace hf::test {
 namespace {
-
-void ExpectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST(SceneGraph, WorldPositionGoesThroughScaledAndRotatedParents) {
     auto* root = new Object("root");
@@ -87,9 +82,9 @@ TEST_F(SceneFind, InstantiatedTemplateIsBuiltUnderItsParent) {
     Engine& e = Start("A");
     Object* cell = e.CurrentScene().Instantiate("Cells/Hex", e.CurrentScene().Find("Board"));
     EXPECT_EQ(cell->Parent()->Name(), "Board");
-    ASSERT_NE(cell->Sprite(), nullptr);
-    EXPECT_EQ(cell->Sprite()->spritePath, "Ui/white");
-    EXPECT_NE(cell->Collider(), nullptr);
+    ASSERT_NE(cell->GetSprite(), nullptr);
+    EXPECT_EQ(cell->GetSprite()->spritePath, "Ui/white");
+    EXPECT_NE(cell->GetCollider(), nullptr);
     EXPECT_FLOAT_EQ(cell->LocalScale().x, 0.6f);
 }
 

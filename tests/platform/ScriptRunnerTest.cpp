@@ -151,7 +151,14 @@ TEST_F(ScriptRunnerTest, ScriptErrorsExitTwoWithFileLineAndMessage) {
          false},
         {"gui 0", "t.script:1: bad count (a whole number, 1 or more): '0'", false},
         {"seed -3", "t.script:1: bad seed (a whole number, 0 or more): '-3'", false},
-        {"click 1 nan", "t.script:1: bad coordinate: 'nan'", false},
+        {"click 1 nan", "t.script:1: bad coordinate (pixels from -1000000 to 1000000): 'nan'",
+         false},
+        {"click 1e12 0", "t.script:1: bad coordinate (pixels from -1000000 to 1000000): '1e12'",
+         false},
+        {"touch began 0 1e39",
+         "t.script:1: bad coordinate (pixels from -1000000 to 1000000): '1e39'", false},
+        {"drag 0 0 -1000000.5 5 2",
+         "t.script:1: bad coordinate (pixels from -1000000 to 1000000): '-1000000.5'", false},
         {"drag 1 2 @Far x", "t.script:1: bad count (a whole number, 1 or more): 'x'", false},
         {"touch tapped 1 2",
          "t.script:1: unknown touch phase 'tapped' (began, moved, stationary, ended or cancelled)",
@@ -181,19 +188,19 @@ TEST_F(ScriptRunnerTest, UnreadableScriptFileExitsTwo) {
     std::filesystem::create_directories(root_ / "folder");
     err.str("");
     EXPECT_EQ(runner.RunFile((root_ / "folder").string(), out, err), 2);
-    EXPECT_NE(err.str().find("cannot read the script: it is a folder"), std::string::npos);
+    EXPECT_NE(err.str().find("cannot read the script: not a regular file"), std::string::npos);
     EXPECT_EQ(runner.GetEngine(), nullptr);
 }
 
 TEST_F(ScriptRunnerTest, SetupCommandsConfigureTheGame) {
     std::filesystem::path data = root_ / "chosen";
-    ASSERT_EQ(Run("RunnerPoints", "screen 800 600\nlanguage Japanese\nseed 42\ngui 3\ndata " +
+    ASSERT_EQ(Run("RunnerPoints", "screen 600 800\nlanguage Japanese\nseed 42\ngui 3\ndata " +
                                       data.string() + "\nframe\n"),
               0)
         << err_.str();
     Engine& engine = *runner_->GetEngine();
-    EXPECT_EQ(engine.ScreenWidth(), 800);
-    EXPECT_EQ(engine.ScreenHeight(), 600);
+    EXPECT_EQ(engine.ScreenWidth(), 600);
+    EXPECT_EQ(engine.ScreenHeight(), 800);
     EXPECT_EQ(engine.SystemLanguage(), "Japanese");
     EXPECT_EQ(engine.Config().guiPasses, 3);
     EXPECT_EQ(engine.GetPrefs().StorePath().parent_path(), data);
@@ -241,6 +248,7 @@ TEST_F(ScriptRunnerTest, TouchCommandsGiveThePhasesOfEachFrame) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap 5 6", "B5,6 | E5,6"},
         {"click 5 6", "B5,6 | E5,6"},
+        {"tap -1000000 1e6", "B-1e+06,1e+06 | E-1e+06,1e+06"},
         {"drag 100 200 300 400 4",
          "B100,200 | M150,250 | M200,300 | M250,350 | M300,400 | E300,400"},
         {"drag 0 0 8 0", "B0,0 | M1,0 | M2,0 | M3,0 | M4,0 | M5,0 | M6,0 | M7,0 | M8,0 | E8,0"},

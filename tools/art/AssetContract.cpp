@@ -45,6 +45,8 @@ void AddMenu(std::vector<Asset>& assets) {
     assets.push_back({"Menu/btn_help", 360, 360, PaintHelpButton});
     assets.push_back({"Menu/help_panel", 900, 1300, PaintHelpPanel});
     assets.push_back({"Menu/moon", 720, 720, PaintMoon});
+    assets.push_back({"Ui/sound_on", 280, 280, PaintSoundOnButton});
+    assets.push_back({"Ui/sound_off", 280, 280, PaintSoundOffButton});
 }
 
 void AddLevel(std::vector<Asset>& assets) {

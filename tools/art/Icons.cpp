@@ -142,6 +142,37 @@ void Padlock(cairo_t* cr, Point c, double r) {
     Keyhole(cr, {c.x, bodyTop + r * 0.4}, r);
 }
 
+// A loudspeaker's box and cone, facing right, in the left half of the square.
+void Speaker(cairo_t* cr, Point c, double r) {
+    const Point corners[] = {{c.x - r * 0.85, c.y - r * 0.3},  {c.x - r * 0.45, c.y - r * 0.3},
+                             {c.x - r * 0.05, c.y - r * 0.72}, {c.x - r * 0.05, c.y + r * 0.72},
+                             {c.x - r * 0.45, c.y + r * 0.3},  {c.x - r * 0.85, c.y + r * 0.3}};
+    RoundedPolygon(cr, corners, r * 0.08);
+}
+
+void SoundWave(cairo_t* cr, Point from, double radius, double thickness) {
+    const double spread = kPi * 0.28;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, from.x, from.y, radius + thickness / 2, -spread, spread);
+    cairo_arc_negative(cr, from.x, from.y, radius - thickness / 2, spread, -spread);
+    cairo_close_path(cr);
+}
+
+void SoundOn(cairo_t* cr, Point c, double r) {
+    Speaker(cr, c, r);
+    SoundWave(cr, {c.x - r * 0.05, c.y}, r * 0.45, r * 0.15);
+    SoundWave(cr, {c.x - r * 0.05, c.y}, r * 0.78, r * 0.15);
+}
+
+// Both strokes of the cross wind the same way, so where they meet stays filled.
+void SoundOff(cairo_t* cr, Point c, double r) {
+    Speaker(cr, c, r);
+    const Point down[] = {{c.x + r * 0.28, c.y - r * 0.32}, {c.x + r * 0.9, c.y + r * 0.32}};
+    const Point up[] = {{c.x + r * 0.28, c.y + r * 0.32}, {c.x + r * 0.9, c.y - r * 0.32}};
+    RoundedPolygon(cr, ThickPolyline(down, r * 0.18), r * 0.06);
+    RoundedPolygon(cr, ThickPolyline(up, r * 0.18), r * 0.06);
+}
+
 }  // namespace
 
 PathFn IconShape(Icon icon, Point c, double r) {
@@ -171,6 +202,10 @@ PathFn IconShape(Icon icon, Point c, double r) {
                 return Check(cr, c, r);
             case Icon::Padlock:
                 return Padlock(cr, c, r);
+            case Icon::SoundOn:
+                return SoundOn(cr, c, r);
+            case Icon::SoundOff:
+                return SoundOff(cr, c, r);
         }
     };
 }

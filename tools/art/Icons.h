@@ -18,6 +18,8 @@ enum class Icon {
     Bulb,
     Check,
     Padlock,
+    SoundOn,
+    SoundOff,
 };
 
 // The icon centred on the point, drawn within a square of half-width radius.

@@ -91,6 +91,16 @@ void PaintHelpButton(const Canvas& canvas) {
                     {FaceForm::Hexagon, palette::kIndigoLight, Icon::Help, palette::kCream});
 }
 
+void PaintSoundOnButton(const Canvas& canvas) {
+    PaintIconButton(canvas,
+                    {FaceForm::Circle, palette::kIndigoLight, Icon::SoundOn, palette::kCream});
+}
+
+void PaintSoundOffButton(const Canvas& canvas) {
+    PaintIconButton(canvas,
+                    {FaceForm::Circle, palette::kIndigoLight, Icon::SoundOff, palette::kCream});
+}
+
 // A card with a lighter header band; the scene writes the title and the rules on it.
 void PaintHelpPanel(const Canvas& canvas) {
     const double w = canvas.Width(), h = canvas.Height();

@@ -1,4 +1,5 @@
-// Images of the main menu: backdrop, titles, play and help buttons, help panel and moon.
+// Images of the main menu: backdrop, titles, play and help buttons, help panel
+// and moon; and the sound switch's two faces, which level selection shows too.
 #pragma once
 
 #include "Canvas.h"
@@ -13,5 +14,7 @@ void PaintHardButton(const Canvas& canvas);
 void PaintHelpButton(const Canvas& canvas);
 void PaintHelpPanel(const Canvas& canvas);
 void PaintMoon(const Canvas& canvas);
+void PaintSoundOnButton(const Canvas& canvas);
+void PaintSoundOffButton(const Canvas& canvas);
 
 }  // namespace art

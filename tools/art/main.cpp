@@ -6,6 +6,7 @@
 
 #include "AssetContract.h"
 #include "Check.h"
+#include "DesktopIcons.h"
 #include "Report.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: hexfill-art ASSETS_DIR           paint every image into ASSETS_DIR\n"
     "       hexfill-art --check ASSETS_DIR   verify every image exists at its contract size\n"
-    "       hexfill-art --report             print the piece colour distances\n";
+    "       hexfill-art --report             print the piece colour distances\n"
+    "       hexfill-art --icons THEME_DIR    paint the desktop icon into a hicolor theme\n";
 
 uintmax_t PaintAll(const std::filesystem::path& assets) {
     uintmax_t bytes = 0;
@@ -35,6 +37,11 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && first == "--check") return art::CheckAssets(argv[2], std::cout) ? 0 : 1;
+    if (argc == 3 && first == "--icons") {
+        std::cout << "wrote " << art::PaintDesktopIcons(argv[2]) << " icons into " << argv[2]
+                  << "\n";
+        return 0;
+    }
     if (argc != 2 || first.starts_with("-")) {
         std::cerr << kUsage;
         return 2;

@@ -18,9 +18,11 @@ std::optional<int> ReadInt(const std::string& text, int first, int last) {
     return value;
 }
 
+const std::string kLastIndex = std::to_string(game::kLevelsPerDifficulty - 1);
+
 std::optional<game::LevelAddress> ReadAddress(const std::string& difficulty,
                                               const std::string& rel) {
-    const auto d = ReadInt(difficulty, 0, 1);
+    const auto d = ReadInt(difficulty, 0, game::kDifficulties - 1);
     const auto n = ReadInt(rel, 0, game::kLevelsPerDifficulty - 1);
     if (!d || !n) return std::nullopt;
     return game::LevelAddress{*d, *n};
@@ -37,9 +39,8 @@ std::string Trimmed(std::string text) {
 std::optional<NamedLevel> BuiltInLevel(const std::string& difficulty, const std::string& rel) {
     const auto address = ReadAddress(difficulty, rel);
     if (!address) {
-        std::fprintf(stderr,
-                     "no level \"%s %s\": the difficulty is 0 or 1 and the index 0 to 139\n",
-                     difficulty.c_str(), rel.c_str());
+        std::fprintf(stderr, "no level \"%s %s\": the difficulty is 0 or 1 and the index 0 to %s\n",
+                     difficulty.c_str(), rel.c_str(), kLastIndex.c_str());
         return std::nullopt;
     }
     return NamedLevel{"level " + game::AddressText(*address),
@@ -64,7 +65,8 @@ LevelFile ReadLevelFile(std::istream& in) {
         if (!address || definition.empty() || !rest.empty()) {
             file.faults.push_back({"line " + std::to_string(number),
                                    "is not \"difficulty index definition\" with difficulty 0 or 1 "
-                                   "and index 0 to 139"});
+                                   "and index 0 to " +
+                                       kLastIndex});
             continue;
         }
         file.levels.push_back({*address, definition});

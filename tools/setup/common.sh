@@ -4,7 +4,7 @@ set -euo pipefail
 
 HEXFILL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 HEXFILL_BUILD="${HEXFILL_BUILD:-$HEXFILL_ROOT/build/release}"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 hexfill_install() {
     local missing=()

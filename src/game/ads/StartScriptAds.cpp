@@ -1,5 +1,6 @@
 // The boot controller's advertising: SDK set-up, the ad operations, and the
 // step machine that takes up the scenes' request flags one at a time.
+#include <algorithm>
 #include <utility>
 
 #include "game/frontend/StartScript.h"
@@ -48,6 +49,8 @@ void StartScript::TakeAdSettings() {
 void StartScript::SetUpAds() {
     auto& sdk = hf::ads::Sdk::Instance();
     sdk.SetIosPauseDuringFullScreen(true);
+    // "TEST_ID" is the literal text, a placeholder that names no real device: the
+    // configured TEST_ID goes with each request instead (CreateAdRequest).
     sdk.SetGlobalSettings({hf::ads::ChildDirected::Unspecified, {"SIMULATOR", "TEST_ID"}});
     sdk.Initialise([this](const hf::ads::InitStatus& status) { HandleInitCompleteAction(status); });
 }
@@ -60,7 +63,8 @@ hf::ads::LoadRequest StartScript::CreateAdRequest() const {
     return {{"SIMULATOR", TEST_ID}, {""}, false};
 }
 
-// Listeners run on whatever thread the SDK raises the event on.
+// Listeners run at once where the SDK delivers the event: on the main thread,
+// in the frame the network raises it (Ads.h).
 void StartScript::Forward(hf::ads::Ad& ad, Event event, AdEvent StartScript::*target) {
     ad.On(event, [this, target](const std::string&) {
         for (const auto& listener : this->*target) listener();
@@ -110,8 +114,17 @@ void StartScript::DestroyInterstitialAd() {
     if (interstitialAd) interstitialAd->Destroy();
 }
 
+double StartScript::SecondsUntilChange() const {
+    double boot = StartTime > 0 ? StartTime : kNoChange;
+    if (InterstitialShowFlag || InterstitialReloadFlag || BannerViewReloadFlag ||
+        BannerViewCloseFlag)
+        return 0;
+    if (StepCount != kStepIdle) return StepTime > 0 ? std::min<double>(StepTime, boot) : 0;
+    return boot;
+}
+
 void StartScript::StepAds() {
-    if (StepCount == 0) TakeUpAdRequest();
+    if (StepCount == kStepIdle) TakeUpAdRequest();
     if (StepTime >= 0) StepTime -= GetEngine().DeltaTime();
     RunAdStep();
 }
@@ -119,44 +132,44 @@ void StartScript::StepAds() {
 // One flag a frame, in this order; the others stay raised for later frames.
 void StartScript::TakeUpAdRequest() {
     if (TakeFlag(InterstitialShowFlag))
-        StepCount = 2000;
+        StepCount = kStepShowInterstitial;
     else if (TakeFlag(InterstitialReloadFlag))
-        StepCount = 2100;
+        StepCount = kStepReloadInterstitial;
     else if (TakeFlag(BannerViewReloadFlag))
-        StepCount = 3100;
+        StepCount = kStepReloadBanner;
     else if (TakeFlag(BannerViewCloseFlag))
-        StepCount = 3200;
+        StepCount = kStepCloseBanner;
 }
 
 void StartScript::RunAdStep() {
     switch (StepCount) {
-        case 2000:
+        case kStepShowInterstitial:
             ShowInterstitialAd();
-            StepCount = 0;
+            StepCount = kStepIdle;
             break;
-        case 2100:
+        case kStepReloadInterstitial:
             StepTime = kAdWait;
             DestroyInterstitialAd();
             GetEngine().GetLog().Write("Reload  Interstitial ");
-            StepCount = 2101;
+            StepCount = kStepLoadInterstitial;
             break;
-        case 2101:
+        case kStepLoadInterstitial:
             if (StepTime > 0) break;
             RequestAndLoadInterstitialAd();
-            StepCount = 0;
+            StepCount = kStepIdle;
             break;
-        case 3100:
+        case kStepReloadBanner:
             StepTime = kAdWait;
-            StepCount = 3101;
+            StepCount = kStepLoadBanner;
             break;
-        case 3101:
+        case kStepLoadBanner:
             if (StepTime > 0) break;
             RequestBannerAd();
-            StepCount = 0;
+            StepCount = kStepIdle;
             break;
-        case 3200:
+        case kStepCloseBanner:
             DestroyBannerAd();
-            StepCount = 0;
+            StepCount = kStepIdle;
             break;
         default:
             break;

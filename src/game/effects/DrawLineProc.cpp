@@ -18,7 +18,7 @@ void DrawLineProc::Start() {
 bool DrawLineProc::PrepareLine(int k, hf::Object*& object, hf::LineRenderer*& line) {
     std::string name = "DrawLine" + std::to_string(k);
     object = GetEngine().CurrentScene().FindByName(name);
-    line = object ? object->Line() : nullptr;
+    line = object ? object->GetLine() : nullptr;
     if (!line) {
         HF_WARN("lines", "no line object \"" + name + "\"; the later lines stay as they are");
         return false;

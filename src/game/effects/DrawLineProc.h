@@ -25,6 +25,8 @@ public:
     int lineLength = 2;
 
     void Start() override;
+    // Its lines are laid once, at the start.
+    double SecondsUntilChange() const override { return kNoChange; }
 
 private:
     // False when the object or its line is missing; the set-up stops there.

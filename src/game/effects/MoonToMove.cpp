@@ -14,4 +14,8 @@ void MoonToMove::Update() {
         hf::MoveTowards(o.WorldPosition(), NewPos, kSpeed * GetEngine().DeltaTime()));
 }
 
+double MoonToMove::SecondsUntilChange() const {
+    return StartMoveFlag || GetObject().WorldPosition() == NewPos ? kNoChange : 0;
+}
+
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     bool StartMoveFlag = false;
 
     void Update() override;
+    // At rest once it has stopped, or reached where it moves to.
+    double SecondsUntilChange() const override;
 };
 
 }  // namespace game

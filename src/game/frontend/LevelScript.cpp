@@ -6,7 +6,9 @@
 
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
+#include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -14,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr const char* kCellPath = "GuiPanel/CellPanel/Canvas/Cell";
-// Beyond any play; keeps the split into minutes and seconds defined for any stored value.
-constexpr float kLongestBestTime = 1e9f;
 
 std::string CellPath(int i, const char* part) { return kCellPath + std::to_string(i) + "/" + part; }
 
@@ -27,6 +27,7 @@ void LevelScript::Start() {
     SelDiff = MenuScript::SelDiff;
     GetEngine().GetLog().Write("SelDiff " + std::to_string(SelDiff));
     ShowDifficultyBadge();
+    ShowSoundState(*this, kSoundButton);
     LevelRangeNameObject = &RequiredText(*this, "GuiPanel/MenuPanel/Canvas/LevelRangeText");
     LevelRangeNameObject->text.clear();
     FindGridTexts();
@@ -91,7 +92,7 @@ void LevelScript::FillCell(int i, int level, int unlocked) {
 }
 
 std::string LevelScript::FormatBestTime(float seconds) {
-    if (!(seconds < kLongestBestTime)) seconds = kLongestBestTime;
+    if (!(seconds < records::kLongestShownTime)) seconds = records::kLongestShownTime;
     int minutes = static_cast<int>(seconds / 60);
     int rest = static_cast<int>(std::fmod(seconds, 60.0f));
     char text[32];
@@ -132,6 +133,12 @@ void LevelScript::OnButtonExit() {
     RunStep = kExitStep;
 }
 
+// Whatever the input lock says: it changes no page.
+void LevelScript::OnButtonSound() {
+    ToggleSound(GetEngine());
+    ShowSoundState(*this, kSoundButton);
+}
+
 // Escape leaves whatever the input lock says.
 void LevelScript::OnGui() {
     if (GetEngine().GetInput().EscapeDown()) RunStep = kExitStep;
@@ -144,6 +151,7 @@ void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonRight", this, &LevelScript::OnButtonRight);
     table.Add("OnButtonRightFf", this, &LevelScript::OnButtonRightFf);
     table.Add("OnButtonExit", this, &LevelScript::OnButtonExit);
+    table.Add("OnButtonSound", this, &LevelScript::OnButtonSound);
 }
 
 }  // namespace game

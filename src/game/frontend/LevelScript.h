@@ -1,13 +1,15 @@
-// The level selection's controller ("Level"). The class also holds the
-// records of the difficulty read last: process-wide, never reset.
+// The level selection's controller ("Level"). The class also names the
+// navigation state's records of the difficulty read last (NavigationState.h).
 #pragma once
 
 #include <string>
 
+#include "game/frontend/NavigationState.h"
 #include "platform/Behaviour.h"
 
 namespace hf {
 class Object;
+class Prefs;
 struct UiText;
 }  // namespace hf
 
@@ -15,9 +17,9 @@ namespace game {
 
 class LevelScript : public hf::Behaviour {
 public:
-    static constexpr int kRecordSlots = 500;
-    inline static int RunMaxLevel = 0;
-    inline static float RecordTime[kRecordSlots] = {};
+    static constexpr int kRecordSlots = NavigationState::kRecordSlots;
+    inline static int& RunMaxLevel = navigationState.RunMaxLevel;
+    inline static float (&RecordTime)[kRecordSlots] = navigationState.RecordTime;
 
     static constexpr int CellMax = 20;
     static constexpr int kCellSlots = 25;
@@ -27,6 +29,7 @@ public:
     static constexpr int kDoneStep = 9999;
     static constexpr float kPageLock = 0.1f;
     static constexpr float kCellLock = 0.5f;
+    static constexpr const char* kSoundButton = "GuiPanel/MenuPanel/Canvas/PbSound";
 
     int SelDiff = 0;
     int SelPage = 0;
@@ -43,10 +46,17 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // A grid fill or the way out waits for the next step; the rest follows input.
+    double SecondsUntilChange() const override {
+        return RunStep == kFillStep || RunStep == kExitStep ? 0 : kNoChange;
+    }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // Reads the unlocked level and the best times of difficulty SelDiff.
     void ReadRecord();
+    // The same for difficulty `diff`, into the navigation state, as a play
+    // opened without this scene needs them.
+    static void ReadRecord(const hf::Prefs& prefs, int diff);
 
     void OnButtonCell(int rei);
     void OnButtonLeft();
@@ -54,8 +64,10 @@ public:
     void OnButtonRight();
     void OnButtonRightFf();
     void OnButtonExit();
+    // The sound switch (SoundSetting.h).
+    void OnButtonSound();
 
-    // A best time as minutes and seconds, each at least two digits ("03:07").
+    // A best time as minutes and seconds, each at least two digits ("03:07"); at most 999:59.
     static std::string FormatBestTime(float seconds);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/frontend/MenuScript.h"
 
 #include "game/frontend/SceneObjects.h"
+#include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -11,6 +12,7 @@ void MenuScript::Start() {
     StartScript::BannerViewReloadFlag = true;
     StartScript::InterstitialReloadFlag = true;
     ShowTitleAndChooseHelp();
+    ShowSoundState(*this, kSoundButton);
     MainPage = kMenuPage;
 }
 
@@ -46,6 +48,13 @@ void MenuScript::OnButtonHelp() {
     KeyBusyTime = kButtonLock;
 }
 
+// Locked as the other buttons are, so that the tap that closes the help does nothing else.
+void MenuScript::OnButtonSound() {
+    if (ButtonsLocked()) return;
+    ToggleSound(GetEngine());
+    ShowSoundState(*this, kSoundButton);
+}
+
 // Runs several times a frame: closing the help sets MainPage to 0, so later passes do nothing.
 void MenuScript::OnGui() {
     const hf::Input& input = GetEngine().GetInput();
@@ -60,6 +69,7 @@ void MenuScript::OnGui() {
 void MenuScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonPlay", this, &MenuScript::OnButtonPlay);
     table.Add("OnButtonHelp", this, &MenuScript::OnButtonHelp);
+    table.Add("OnButtonSound", this, &MenuScript::OnButtonSound);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
-// The main menu's controller ("Menu"). The class also holds the navigation
-// state's selection: process-wide, set once at process start, never reset.
+// The main menu's controller ("Menu"). The class also names the navigation
+// state's selection (NavigationState.h) and the level count of each difficulty.
 #pragma once
 
+#include "game/frontend/NavigationState.h"
+#include "game/level/LevelTables.h"
 #include "platform/Behaviour.h"
 
 namespace hf {
@@ -12,15 +14,17 @@ namespace game {
 
 class MenuScript : public hf::Behaviour {
 public:
-    inline static int SelDiff = 0;
-    inline static int SelLevel = 0;
-    inline static int SelPage = 0;
-    inline static const int MaxSubLevel[3] = {140, 140, 100};
+    inline static int& SelDiff = navigationState.SelDiff;
+    inline static int& SelLevel = navigationState.SelLevel;
+    inline static int& SelPage = navigationState.SelPage;
+    // By difficulty; the third entry belongs to no difficulty the game has.
+    static constexpr int MaxSubLevel[3] = {kLevelsPerDifficulty, kLevelsPerDifficulty, 100};
 
     static constexpr int kMenuPage = 0;
     static constexpr int kHelpPage = 80;
     static constexpr float kButtonLock = 1.5f;
     static constexpr float kHelpCloseLock = 0.5f;
+    static constexpr const char* kSoundButton = "MenuPanel/Canvas/PbSound";
 
     float KeyBusyTime = 0;
     int MainPage = kMenuPage;
@@ -29,10 +33,14 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // Its button lock only tells taps apart; the rest follows input.
+    double SecondsUntilChange() const override { return kNoChange; }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     void OnButtonPlay(int rei);
     void OnButtonHelp();
+    // The sound switch (SoundSetting.h).
+    void OnButtonSound();
 
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }

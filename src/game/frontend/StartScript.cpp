@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "game/frontend/SoundSetting.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -26,6 +27,7 @@ std::string StartScript::DisplayLanguage(const std::string& systemLanguage) {
 void StartScript::Created() {
     GetObject().KeepAcrossScenes();
     Langauge = DisplayLanguage(GetEngine().SystemLanguage());
+    ApplyStoredSoundSetting(GetEngine());
 }
 
 void StartScript::Start() {
@@ -44,6 +46,10 @@ void StartScript::StepBootCountdown() {
     if (StartTime <= 0) return;
     StartTime -= GetEngine().DeltaTime();
     if (StartTime <= 0) GetEngine().LoadScene("Menu");
+}
+
+void StartScript::GiveUpBootSwitch() {
+    if (StartTime > 0) StartTime = 0;
 }
 
 void StartScript::RegisterHandlers(hf::HandlerTable& table) {

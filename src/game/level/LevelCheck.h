@@ -31,7 +31,7 @@ struct LevelFault {
 };
 
 // Faults of every level and of the set: no definition repeats, and for each
-// difficulty given whole (all 140 levels) its table counts, outline uses,
+// difficulty given whole (all its levels) its table counts, outline uses,
 // worked examples and rising difficulty.
 std::vector<LevelFault> CheckLevelSet(std::span<const LevelEntry> entries);
 std::vector<LevelEntry> BuiltInLevels();

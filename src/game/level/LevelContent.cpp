@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/level/LevelTables.h"
+
 namespace game {
 namespace {
 
@@ -60,7 +62,7 @@ constexpr FixedLevel kWorkedExamples[] = {
 
 int FixedAddressCount(int difficulty, OutlineId outline) {
     int count = 0;
-    for (int rel = 0; rel < 140; ++rel) {
+    for (int rel = 0; rel < kLevelsPerDifficulty; ++rel) {
         const Outline* fixed = FixedOutline({difficulty, rel});
         if (fixed != nullptr && fixed->id == outline) ++count;
     }

@@ -14,7 +14,7 @@ namespace game {
 
 struct LevelAddress {
     int difficulty = 0;  // 0 or 1
-    int rel = 0;         // level index 0 to 139
+    int rel = 0;         // level index 0 to kLevelsPerDifficulty - 1
     friend auto operator<=>(const LevelAddress&, const LevelAddress&) = default;
 };
 

@@ -1,9 +1,8 @@
 #include "game/level/LevelModel.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "game/play/PlayScript.h"
+#include "game/level/BoardModel.h"
 
 namespace game {
 
@@ -15,21 +14,21 @@ Cells LevelModel::BoardCells() const {
 }
 
 LevelModel ReadLevelModel(std::string_view definition) {
-    auto play = std::make_unique<PlayScript>();
-    play->CopyDefinitionToBuffers(definition);
+    BoardModel board;
+    ParseDefinition(board, definition);
     LevelModel model;
-    model.width = play->LocFrameMaxX;
-    model.height = play->LocFrameMaxY;
-    const int n = play->GetBufferMastCubes();
+    model.width = board.LocFrameMaxX;
+    model.height = board.LocFrameMaxY;
+    const int n = IndexPieces(board);
     model.pieces.resize(n);
     for (int r = 0; r < model.height; ++r) {
         for (int c = 0; c < model.width; ++c) {
-            const int p = play->MastCubeId[r][c];
+            const int p = board.MastCubeId[r][c];
             if (p >= 0) model.pieces[p].push_back({r, c});
         }
     }
     for (int p = 0; p < n; ++p)
-        model.tray.push_back({play->LocTabExtPosX[p], play->LocTabExtPosY[p]});
+        model.tray.push_back({board.LocTabExtPosX[p], board.LocTabExtPosY[p]});
     return model;
 }
 

@@ -1,5 +1,5 @@
-// A level as the play scene sees it: the parse of its definition by the play
-// controller, then its pieces, their solution cells and their tray positions.
+// A level as the play scene sees it: the parse of its definition into a board
+// model, then its pieces, their solution cells and their tray positions.
 #pragma once
 
 #include <string_view>

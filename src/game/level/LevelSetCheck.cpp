@@ -36,7 +36,7 @@ void CheckRepeats(const std::vector<Judged>& judged, Faults& faults) {
     }
 }
 
-// The levels of one difficulty by index, if all 140 are given.
+// The levels of one difficulty by index, if all of them are given.
 std::vector<const Judged*> WholeDifficulty(const std::vector<Judged>& judged, int difficulty) {
     std::vector<const Judged*> levels(kLevelsPerDifficulty, nullptr);
     for (const Judged& j : judged) {

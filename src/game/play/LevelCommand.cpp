@@ -1,19 +1,29 @@
 #include "game/play/LevelCommand.h"
 
+#include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/StartScript.h"
+#include "game/level/LevelTables.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
 
 namespace game {
 namespace {
 
-constexpr int kDifficulties = 2;
-
 // The whole word as a decimal int within [0, limit), or -1.
 int IndexIn(const std::string& word, int limit) {
     int value = -1;
     if (!hf::ParseInt(word, value)) return -1;
     return value >= 0 && value < limit ? value : -1;
+}
+
+// The boot controller, kept across scenes, or nullptr where the boot scene has none.
+StartScript* BootController(hf::Engine& engine) {
+    std::vector<hf::Behaviour*> behaviours;
+    engine.CurrentScene().CollectBehaviours(behaviours);
+    for (hf::Behaviour* b : behaviours)
+        if (auto* boot = dynamic_cast<StartScript*>(b)) return boot;
+    return nullptr;
 }
 
 }  // namespace
@@ -25,8 +35,11 @@ std::string RunLevelCommand(hf::Engine& engine, const std::vector<std::string>& 
     if (level < 0)
         return "level: level index '" + args[1] + "' is not 0 to " +
                std::to_string(MenuScript::MaxSubLevel[diff] - 1);
+    LevelScript::ReadRecord(engine.GetPrefs(), diff);
     MenuScript::SelDiff = diff;
+    MenuScript::SelPage = level / LevelScript::CellMax;
     MenuScript::SelLevel = level;
+    if (StartScript* boot = BootController(engine)) boot->GiveUpBootSwitch();
     engine.LoadScene("MainGame");
     return {};
 }

@@ -1,5 +1,7 @@
-// The runner's "level D N": plays level index N of difficulty D, as level
-// selection does, by setting the navigation state and switching to "MainGame".
+// The runner's "level D N": plays level index N of difficulty D as level
+// selection does: it reads that difficulty's records, sets the navigation
+// state and switches to "MainGame". Given before the boot delay has run out,
+// its switch takes the place of the boot's switch to "Menu".
 #pragma once
 
 #include <string>

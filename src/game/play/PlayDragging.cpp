@@ -2,7 +2,9 @@
 // moves carry it a little above the fingertip, and the release sends it back
 // to the tray, places it on the board, or returns it to where it was.
 // CheckRay runs in every GUI pass; its cool-downs make one touch phase act once.
+// Each is heard: a lift, then a snap (with a buzz) or a return.
 #include "game/play/PlayScript.h"
+#include "game/sound/GameSounds.h"
 #include "platform/CameraMath.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -75,6 +77,7 @@ void PlayScript::PickAt(hf::Vec2 pointer) {
     ClearLocTabExist(k);
     PressDown = SeledItemFlag = true;
     CheckRayTime = kPickCoolDown;
+    engine.GetAudio().Play(sounds::kLift);
 }
 
 void PlayScript::ReleaseSelected() {
@@ -99,6 +102,7 @@ void PlayScript::SendBackToTray(int k) {
     MastCubeGroupOrgPos[k] = MastCubeGroupExtPos[k];
     MastCubeGroupOrgScale[k] = MastObjsExtScale;
     MastCubeFixedFlag[k] = false;
+    GetEngine().GetAudio().Play(sounds::kReturn);
 }
 
 // FixedLocation has already snapped the group onto the lattice.
@@ -111,6 +115,8 @@ void PlayScript::KeepPlaced(int k) {
     group.SetLocalScale(MastObjsOrgScale);
     MastCubeGroupOrgScale[k] = MastObjsOrgScale;
     MastCubeFixedFlag[k] = true;
+    GetEngine().GetAudio().Play(sounds::kSnap);
+    GetEngine().GetAudio().Vibrate(sounds::kSnapBuzzMs);
     if (CheckFinal()) FinalFlag = true;
 }
 
@@ -120,6 +126,7 @@ void PlayScript::ReturnToOrigin(int k) {
     group.SetLocalScale(MastCubeGroupOrgScale[k]);
     group.SetWorldPosition(MastCubeGroupOrgPos[k]);
     if (MastCubeIsUp[k]) SetLocTabExist(k);
+    GetEngine().GetAudio().Play(sounds::kReturn);
 }
 
 // The number at the end of a piece group's name: "MastCube7" is 7, "MastCube12" is 12.

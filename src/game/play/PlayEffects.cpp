@@ -1,7 +1,8 @@
 // The start and completion effects on one small state machine: at the start
 // the pieces rise into their tray places; at completion the board and tray
-// outlines vanish and every piece cell flies outwards by quadrant.
+// outlines vanish and every piece cell flies outwards by quadrant, to a flourish.
 #include "game/play/PlayScript.h"
+#include "game/sound/GameSounds.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -44,6 +45,7 @@ void PlayScript::SetStartSpecialEffectsD1() {
 
 void PlayScript::SetFinalSpecialEffects() {
     GetEngine().GetLog().Write("SetFinalSpecialEffects 2");
+    GetEngine().GetAudio().Play(sounds::kFlourish);
     StatEffectStatus = kFinalArmed;
     StatEffectAllTime = kFinalArmedTime;
 }

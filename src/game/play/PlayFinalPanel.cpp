@@ -1,6 +1,6 @@
 // The completion panel: prepared and hidden at start-up, shown with the play
 // and best times, its buttons picked by a ray from the panel's own camera and
-// recognised by object name.
+// recognised by object name. A button that acts is heard as UI buttons are.
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
@@ -49,21 +49,28 @@ void PlayScript::CheckViewRay() {
     if (name == "done_again") OnButtonAgain();
 }
 
+// Free once the button lock has run out; a free button taps.
+bool PlayScript::PanelButtonFree() {
+    if (KeyBusyTime > 0) return false;
+    GetEngine().GetAudio().Play(hf::kButtonSound);
+    return true;
+}
+
 void PlayScript::OnButtonHome() {
-    if (KeyBusyTime > 0) return;
+    if (!PanelButtonFree()) return;
     GetEngine().LoadScene("Level");
     KeyBusyTime = kButtonLock;
 }
 
 void PlayScript::OnButtonAgain() {
-    if (KeyBusyTime > 0) return;
+    if (!PanelButtonFree()) return;
     GetEngine().LoadScene("MainGame");
     KeyBusyTime = kButtonLock;
 }
 
 // After a difficulty's last level, back to level selection at its first level.
 void PlayScript::OnButtonNext() {
-    if (KeyBusyTime > 0) return;
+    if (!PanelButtonFree()) return;
     MenuScript::SelLevel += 1;
     if (MenuScript::SelLevel < MenuScript::MaxSubLevel[SelDiff]) {
         GetEngine().LoadScene("MainGame");

@@ -1,7 +1,8 @@
 // Board geometry: board rows and columns to world points and back, and the
 // tray's resting points. Single precision, evaluated in the order written;
 // float to int truncates toward zero, so column 0 and row 0 also take in the
-// step just outside them.
+// step just outside them; a point far beyond int's range (or NaN) gives a row
+// or column far outside the board.
 #include "game/play/PlayScript.h"
 
 namespace game {
@@ -16,11 +17,11 @@ float PlayScript::CaleLocPointX(int rex) const { return MasterStepX * rex - ScrO
 float PlayScript::CaleLocPointY(int rey) const { return MasterStepY * rey + ScrOffsetY; }
 
 int PlayScript::CalePointLocX(float val) const {
-    return static_cast<int>(((ScrOffsetX + val) + MasterStepX * kCaptureBias) / MasterStepX);
+    return hf::TruncateToInt(((ScrOffsetX + val) + MasterStepX * kCaptureBias) / MasterStepX);
 }
 
 int PlayScript::CalePointLocY(float val) const {
-    return static_cast<int>(((val - ScrOffsetY) + MasterStepY * kCaptureBias) / MasterStepY);
+    return hf::TruncateToInt(((val - ScrOffsetY) + MasterStepY * kCaptureBias) / MasterStepY);
 }
 
 float PlayScript::CaleLocExtPointX(int rex) const {

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "game/play/PlayScript.h"
+#include "game/sound/GameSounds.h"
 #include "platform/Components.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 
 namespace game {
@@ -29,6 +31,7 @@ void PlayScript::OnButtonHint() {
     HintTime = kHintLength;
     --HintCount;
     KeyBusyTime = kHintButtonLock;
+    GetEngine().GetAudio().Play(sounds::kHint);
 }
 
 // The lowest slot holding a piece that is not on the board; -1 when there is none.

@@ -1,10 +1,12 @@
 // The play HUD and the GUI pass: the Escape key, touch dispatch, the play
 // clock, and the level, best-time and hint labels.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -12,12 +14,11 @@ namespace game {
 namespace {
 
 constexpr const char* kCanvas = "UiPanel/MenuPanel/Canvas";
-constexpr float kNarrowBelow = 0.51f;
 constexpr float kShiftReferenceHeight = -2436;  // a screen this high moves the HUD 134 px down
 constexpr float kShiftPixels = 134;
 constexpr float kClockCap = 6000;  // seconds: the clock keeps its last value below this
 constexpr float kRecordShownFrom = 1;
-constexpr double kLongestClockMs = 1e15;  // beyond any play; keeps the split defined
+constexpr double kLongestShownMs = records::kLongestShownTime * 1000.0;
 
 std::string CanvasPath(const char* child) { return std::string(kCanvas) + "/" + child; }
 
@@ -65,6 +66,18 @@ void PlayScript::OnGui() {
     ShowHintValue();
 }
 
+// Only the clock moves on its own while a level is played and no effect,
+// hint or step is under way; it shows milliseconds rounded to whole seconds,
+// and is asked a little early.
+double PlayScript::SecondsUntilChange() const {
+    if (RunStep != kStepPlaying || FinalFlag || GameOverType != 0 || StatEffectAllTime > 0 ||
+        HintTime > 0 || StepCount >= 0)
+        return 0;
+    double shown = GetEngine().Time() - StartRunTime + 0.0005;
+    if (shown >= kClockCap) return kNoChange;
+    return std::max(0.0, std::floor(shown) + 1 - shown - 0.01);
+}
+
 // Frozen once the level is complete; capped below kClockCap seconds.
 std::string PlayScript::ClockText() {
     if (GameOverType != 0) return FinalTimeFormatted;
@@ -87,7 +100,7 @@ void PlayScript::ShowValueOneTime() {
 std::string PlayScript::FormatClock(float seconds) {
     double ms = std::round(static_cast<double>(seconds) * 1000.0);
     if (!(ms >= 0)) ms = 0;
-    if (ms > kLongestClockMs) ms = kLongestClockMs;
+    if (ms > kLongestShownMs) ms = kLongestShownMs;
     const long long total = static_cast<long long>(ms);
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60000, total / 1000 % 60);

@@ -1,13 +1,39 @@
 // The play scene's controller ("MainGame"). One class, split into files by
-// concern: level data in game/level/PlayScriptLevel.cpp, records in
-// game/records/PlayScriptRecords.cpp, the rest under game/play/: start-up and
-// frame loop, geometry, construction, dragging, placement, hints, HUD,
-// completion panel and effects.
+// concern, all under game/play/ (each group of methods below names its file).
+//
+// Reading the names. The scene's names are fixed and terse; the words they
+// are made of:
+//   Mast, Master  a piece, one of the coloured groups the player drags:
+//                 MastCubeGroupObj[k] is piece k's group, MastCubeObject a
+//                 piece's cell, MastObjs...Scale the scale of a piece.
+//   Ext           the tray below the board: LocTabExtPos a piece's tray place,
+//                 ExtFrame a tray outline, ExtLineLocY the tray line.
+//   Frame         the board's background cells (FrameObjects); FrameExt a tray outline.
+//   Def           from the level's definition (DefLocTab, DefMastIdStr).
+//   Loc           a board position, row and column: LocTab a grid over them,
+//                 LocTabExist the occupancy grid; Point is a world point.
+//   Cale          calculate: CaleLocPointX turns a column into a world x,
+//                 CalePointLocX a world x into a column.
+//   Org           at rest or as normally seen (MastCubeGroupOrgPos, HexFrameOrgSprite).
+//   Seled         selected: the piece being dragged.
+//   StatEffect    the start and completion effects' state machine.
+//   D1            effect design 1, the only one: SetFinalSpecialEffects arms the
+//                 completion, SetFinalSpecialEffectsD1 draws design 1's targets.
+//   Counto        the count last shown (HintCounto).
+//   Arguments     rei a piece index, rem a look (-1 lit, else normal) or a colour,
+//                 rex and rey a column and a row (x and y), rel a level index,
+//                 red a difficulty, val a world coordinate or a play time.
+//
+// LocFrameMaxX and LocFrameMaxY are counts, the board's columns and rows. As
+// an exclusive bound (0 to Max - 1) they give the board cells: construction,
+// looks, placement, occupancy and the full-board test. As an inclusive bound
+// (0 to Max) they give the scan of the piece index and the completion burst,
+// whose last row and column hold no cell; MastCubeId is filled over that range.
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "game/level/BoardModel.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
@@ -20,15 +46,13 @@ struct Text3D;
 
 namespace game {
 
-class PlayScript : public hf::Behaviour {
+// The board group's level data (DefLocTab, LocFrameMaxX, MastCubeId, the piece
+// extents, the tray places) is the inherited BoardModel.
+class PlayScript : public hf::Behaviour, public BoardModel {
 public:
-    static constexpr int kGrid = 20;           // board grids are kGrid x kGrid, [row][column]
-    static constexpr int DefMastCubeMax = 20;  // per-piece slots
-    static constexpr int kNoCell = 120;        // DefLocTab value of a position without a board cell
-    // The piece scan reads one row and column beyond the board.
-    static constexpr int kMaxExtent = kGrid - 1;
-    static constexpr int kPieceSlots = 15;  // slots whose extents are reset and that are built
     static constexpr int kColours = 15;
+    // A screen ratio (width / height) below this is narrow: a tall phone.
+    static constexpr float kNarrowBelow = 0.51f;
 
     // Steps of the frame loop's step machine.
     static constexpr int kStepOpen = 1000;
@@ -49,18 +73,24 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    // While a level is played untouched: the clock's next second (PlayHud.cpp).
+    double SecondsUntilChange() const override;
     void RegisterHandlers(hf::HandlerTable& table) override;
 
     // Start-up and frame loop (PlayStartup.cpp).
     void InitMastCubes(int rel);
     void InitValue();
 
-    // Level data: parse of a definition and the piece index (game/level/PlayScriptLevel.cpp).
+    // Level data: the parse of the level in play and its piece index (PlayLevelData.cpp).
     void CopyDataToBuffers(int rel);
-    void CopyDefinitionToBuffers(std::string_view def);
     void GetBufferInfo(const std::string& str);
     void CopyDataToBuffer(int rey, const std::string& str);
     int GetBufferMastCubes();
+
+    // Records (PlayRecords.cpp). A stored best time that is not a finite
+    // positive number reads as none; the play counts stop at the largest int.
+    void ReadRecord(int red, int rel);
+    void WriteRecord(int red, int rel, float val);
 
     // Board geometry (PlayGeometry.cpp).
     float CaleLocPointX(int rex) const;
@@ -72,7 +102,7 @@ public:
     // Where piece k's anchor cell rests in the tray.
     hf::Vec3 TrayRestingPoint(int k) const;
 
-    // Construction (PlayConstruction.cpp).
+    // Construction and looks (PlayConstruction.cpp).
     void InitExtFrameGroup();
     void InitMastCubesGroup();
     void CreateAllFrame();
@@ -105,7 +135,7 @@ public:
     // HUD and clock (PlayHud.cpp).
     void InitMenuPanel();
     void ShowValueOneTime();
-    // A time in seconds as "MM:SS", hours folded into the minutes.
+    // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
     static std::string FormatClock(float seconds);
 
     // Completion panel (PlayFinalPanel.cpp).
@@ -122,12 +152,7 @@ public:
     void SetFinalSpecialEffects();
     void SetFinalSpecialEffectsD1();
 
-    // Records (game/records/PlayScriptRecords.cpp).
-    void ReadRecord(int red, int rel);
-    void WriteRecord(int red, int rel, float val);
-
-    // Play state.
-    float RateWH = 0;
+    // Play state: the level in play, the step machine and its countdowns, the records.
     int SelLevel = 0;
     int SelDiff = 0;
     int RunStep = 0;
@@ -138,15 +163,12 @@ public:
     int GameOverType = 0;
     bool StartRunFlag = false;
     bool FinalFlag = false;
-    float StartRunTime = 0;
-    float CurrentRunTime = 0;
-    std::string FinalTimeFormatted;
-    int HintCount = 0;
     float RecordTime = 0;
     int RecordCount = 0;
     int RecordAllCount = 0;
 
-    // Layout and scale.
+    // Layout: the screen's shape, the board and tray origins, grid steps and scales.
+    float RateWH = 0;
     float MastCubeSize = 1;
     float MasterScale = 1;
     hf::Vec3 MastObjsOrgScale{1, 1, 1};
@@ -155,45 +177,33 @@ public:
     float ScrOffsetX = 0, ScrOffsetY = 0;
     float ScrExtOffsetX = 0, ScrExtOffsetY = 0;
     float ExtLineLocY = 0;
-    float MovePointOffsetY = 0;
-    float _fDistance = 100;
-    float ViewDistance = 100;
 
-    // Level model.
-    const std::string DefMastIdStr = "0123456789abcdefghijk";
-    int LocFrameMaxX = 0;
-    int LocFrameMaxY = 0;
-    int DefLocTab[kGrid][kGrid]{};
-    int MastCubeId[kGrid][kGrid]{};
+    // Board: occupancy, colours, and the scene objects and looks built at start-up.
     int LocTabExist[kGrid][kGrid]{};
-    int MastCubeMinX[DefMastCubeMax]{}, MastCubeMaxX[DefMastCubeMax]{};
-    int MastCubeMinY[DefMastCubeMax]{}, MastCubeMaxY[DefMastCubeMax]{};
-    int LocTabExtPosX[DefMastCubeMax]{}, LocTabExtPosY[DefMastCubeMax]{};
-    bool MastCubeFixedFlag[DefMastCubeMax]{};
-    bool MastCubeIsUp[DefMastCubeMax]{};
     int MastCubeMaterialId[DefMastCubeMax]{};
-
-    // Scene objects built at start-up.
     hf::Object* FrameObjects[kGrid][kGrid]{};
     hf::Object* MastCubeObject[kGrid][kGrid]{};
     hf::Object* MastCubeGroupObj[DefMastCubeMax]{};
     hf::Object* ExtFrameGroupObj[DefMastCubeMax]{};
-    hf::Vec3 MastCubeGroupOrgPos[DefMastCubeMax]{};
-    hf::Vec3 MastCubeGroupOrgScale[DefMastCubeMax]{};
     hf::Vec3 MastCubeGroupExtPos[DefMastCubeMax]{};
-
-    // Sprites.
     std::string TabDefHexSprites[kColours];
     const std::string HexFrameOrgSprite = "SpriteCubes/Hex/cube_back";
     const std::string HexFrameLightSprite = "SpriteCubes/Hex/cube_light";
 
-    // Dragging.
+    // Drag: the selected piece, where each piece rests, and which are placed.
     bool SeledItemFlag = false;
     bool PressDown = false;
     int SeledIndex = 0;
     hf::Object* _camPlayer = nullptr;
+    float _fDistance = 100;
+    float MovePointOffsetY = 0;
+    hf::Vec3 MastCubeGroupOrgPos[DefMastCubeMax]{};
+    hf::Vec3 MastCubeGroupOrgScale[DefMastCubeMax]{};
+    bool MastCubeFixedFlag[DefMastCubeMax]{};
+    bool MastCubeIsUp[DefMastCubeMax]{};
 
-    // Hints.
+    // Hints: those left, the blink, and the button.
+    int HintCount = 0;
     int HintCounto = -1;
     float HintTime = 0;
     bool HintShowFlag = false;
@@ -201,7 +211,10 @@ public:
     hf::Object* PbHintObject = nullptr;
     hf::UiText* HintCountText = nullptr;
 
-    // HUD.
+    // HUD and clock.
+    float StartRunTime = 0;
+    float CurrentRunTime = 0;
+    std::string FinalTimeFormatted;
     hf::UiText* LevelText = nullptr;
     hf::UiText* TimeText = nullptr;
     hf::UiText* BestText = nullptr;
@@ -211,10 +224,11 @@ public:
     hf::Text3D* FinalTimeText = nullptr;
     hf::Text3D* FinalBestText = nullptr;
     hf::Object* ViewPlayer = nullptr;
+    float ViewDistance = 100;
     hf::Ray ViewRay;
     hf::RaycastHit ViewRayHit;
 
-    // Effects.
+    // Effects: the state machine, each piece's rise, each cell's flight.
     int StatEffectStatus = 0;
     float StatEffectAllTime = 0;
     float StatEffectMastTime[DefMastCubeMax]{};
@@ -240,6 +254,7 @@ private:
     void ReturnToOrigin(int k);
     void ShiftHudDown(hf::Object& canvas);
     std::string ClockText();
+    bool PanelButtonFree();
     void ShowHint(int rem);
     int UnplacedPieceToHint() const;
     void RiseToRest(float dtime);

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kNarrowBelow = 0.51f;  // a ratio below this is a narrow (tall) screen
 constexpr float kWideCameraAbove = 0.74f;
 constexpr float kWideCameraFov = 48;
 constexpr float kOpeningWait = 0.2f;

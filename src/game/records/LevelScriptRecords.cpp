@@ -1,18 +1,18 @@
 // Level selection's half of the records store: the whole difficulty it shows.
 #include "game/frontend/LevelScript.h"
 #include "game/records/RecordKeys.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 
 namespace game {
 
-// Every slot is read, though only the first 140 ever hold values.
-void LevelScript::ReadRecord() {
-    const hf::Prefs& prefs = GetEngine().GetPrefs();
-    RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(SelDiff));
-    for (int n = 0; n < kRecordSlots; ++n) {
-        float time = prefs.GetFloat(records::RecordTimeKey(SelDiff, n));
-        RecordTime[n] = time > 0 ? time : 0;
-    }
+void LevelScript::ReadRecord() { ReadRecord(GetEngine().GetPrefs(), SelDiff); }
+
+// Every slot is read, though only the first kLevelsPerDifficulty ever hold values.
+void LevelScript::ReadRecord(const hf::Prefs& prefs, int diff) {
+    RunMaxLevel = prefs.GetInt(records::RunMaxLevelKey(diff));
+    for (int n = 0; n < kRecordSlots; ++n)
+        RecordTime[n] = records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(diff, n)));
     if (RunMaxLevel < 0) RunMaxLevel = 0;
 }
 

@@ -2,17 +2,10 @@
 
 #include <vector>
 
+#include "platform/QuotedText.h"
+
 namespace hf::ads::text {
 namespace {
-
-std::string Quoted(const std::string& s) {
-    std::string out;
-    out.reserve(s.size() + 2);
-    out += '"';
-    out += s;
-    out += '"';
-    return out;
-}
 
 std::string List(const std::vector<std::string>& items) {
     std::string out = "[";

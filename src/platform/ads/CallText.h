@@ -1,4 +1,5 @@
-// How a call to the network reads in the call log: "CALL ARGS", texts quoted.
+// How a call to the network reads in the call log: "CALL ARGS", texts quoted and escaped
+// as QuotedText.h writes them.
 #pragma once
 
 #include <string>

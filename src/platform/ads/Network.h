@@ -54,6 +54,8 @@ public:
     virtual void Step(float, const Input&) {}
     virtual void Draw(DrawList&) {}
     virtual bool PausesGame() const { return false; }
+    // As Overlay::SecondsUntilChange: 0 unless the network knows better.
+    virtual double SecondsUntilChange() const { return 0; }
 };
 
 // The network a run uses when none is handed in.

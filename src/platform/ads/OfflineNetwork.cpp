@@ -1,5 +1,8 @@
 #include "platform/ads/OfflineNetwork.h"
 
+#include <algorithm>
+
+#include "platform/Behaviour.h"
 #include "platform/Engine.h"
 
 namespace hf::ads {
@@ -46,6 +49,14 @@ bool OfflineNetwork::IsLoaded(AdId ad) {
 void OfflineNetwork::Destroy(AdId ad) {
     if (ad == showing_) Close(false);
     ads_.erase(ad);
+}
+
+double OfflineNetwork::SecondsUntilChange() const {
+    if (showing_ != 0) return 0;
+    double next = initTime_ >= 0 ? initTime_ : Behaviour::kNoChange;
+    for (const auto& [ad, state] : ads_)
+        if (state.loadTime >= 0) next = std::min<double>(next, state.loadTime);
+    return next;
 }
 
 void OfflineNetwork::Step(float dt, const Input& input) {

@@ -48,6 +48,9 @@ public:
     void Step(float dt, const Input& input) override;
     void Draw(DrawList& list) override;
     bool PausesGame() const override { return showing_ != 0; }
+    // A full-screen ad showing may change any frame; else the next load or
+    // initialisation to finish.
+    double SecondsUntilChange() const override;
 
 private:
     struct AdState {

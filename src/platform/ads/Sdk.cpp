@@ -69,6 +69,7 @@ Orientation Sdk::ScreenOrientation() const {
 void Sdk::Step(float dt, const Input& input) { network_->Step(dt, input); }
 void Sdk::Draw(DrawList& list) { network_->Draw(list); }
 bool Sdk::PausesGame() const { return network_->PausesGame(); }
+double Sdk::SecondsUntilChange() const { return network_->SecondsUntilChange(); }
 
 bool Sdk::Ready(const std::string& call) {
     if (Attached()) return true;

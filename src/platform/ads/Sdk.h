@@ -47,6 +47,7 @@ public:
     void Step(float dt, const Input& input) override;
     void Draw(DrawList& list) override;
     bool PausesGame() const override;
+    double SecondsUntilChange() const override;
 
 private:
     friend class Ad;

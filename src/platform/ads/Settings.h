@@ -34,7 +34,9 @@ struct Settings {
     bool failLoads = false;
 };
 
-// Bad lines and values are reported (HF_WARN "ads") and skipped; a missing file is no fault.
+// Bad lines and values are reported (HF_WARN "ads", values quoted and
+// escaped) and skipped: the first five of a file, then one line counting the
+// rest. A missing file is no fault.
 Settings LoadSettings(FileSystem& files, const std::filesystem::path& dataDir);
 
 }  // namespace hf::ads

@@ -1,11 +1,13 @@
 // The headless backend: a full null object of the platform interface. It
-// draws nothing and counts the frames it is handed; its screen size and
+// draws nothing and counts the frames it is handed, sounds nothing and records
+// what it is asked to play (RecordingAudio.h); its screen size and
 // suspension are set by whoever drives it, input is pushed straight into the
 // engine's Input by the runner or a test, and it keeps its files where a
 // POSIX desktop does.
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/headless/RecordingAudio.h"
 
 namespace hf {
 
@@ -19,24 +21,30 @@ public:
     void PollEvents(Input&) override {}
     ScreenSize GetScreenSize() const override { return size_; }
     void Present(const DrawList&) override { ++framesPresented_; }
+    bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
     bool CloseRequested() const override { return false; }
+    void WakeLoop() override {}
 
     FileSystem& Files() override;
     std::filesystem::path DefaultDataDir() const override;
     std::filesystem::path DefaultAssetDir() const override;
     std::string SystemLanguage() const override;
+    AudioOut& AudioOutput() override { return audio_; }
     // Leaves the message to the fatal handler's default (stderr).
     void ReportFatal(const std::string&) override {}
 
     void SetScreenSize(ScreenSize size) { size_ = size; }
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     long FramesPresented() const { return framesPresented_; }
+    RecordingAudio& Recorder() { return audio_; }
+    const RecordingAudio& Recorder() const { return audio_; }
 
 private:
     ScreenSize size_;
     bool suspended_ = false;
     long framesPresented_ = 0;
+    RecordingAudio audio_;
 };
 
 }  // namespace hf

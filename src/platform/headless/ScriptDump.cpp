@@ -44,8 +44,8 @@ void AppendStringOrNull(std::string& out, const std::string* s) {
 }
 
 const std::string* SpritePath(const Object& o) {
-    if (o.Sprite()) return &o.Sprite()->spritePath;
-    if (o.Image()) return &o.Image()->spritePath;
+    if (o.GetSprite()) return &o.GetSprite()->spritePath;
+    if (o.GetImage()) return &o.GetImage()->spritePath;
     return nullptr;
 }
 

@@ -121,16 +121,24 @@ std::string ReadNumber(Arg kind, std::string_view token, ScriptCommand& cmd) {
     return {};
 }
 
+// Screen pixels, far off any screen yet small enough for every float sum the game makes of them.
+constexpr double kFarthestCoordinate = 1e6;
+
+bool ReadCoordinate(std::string_view s, double& value) {
+    return ReadFinite(s, value) && std::fabs(value) <= kFarthestCoordinate;
+}
+
 std::string ReadPoint(Tokens t, ScriptCommand& cmd) {
     ScriptPoint point;
     if (t[0][0] == '@') {
         point.path = t[0].substr(1);
         if (point.path.empty()) return "'@' needs an object path";
     } else {
-        double x = 0, y = 0;
-        if (!ReadFinite(t[0], x)) return "bad coordinate: " + Quoted(t[0]);
-        if (!ReadFinite(t[1], y)) return "bad coordinate: " + Quoted(t[1]);
-        point.xy = {static_cast<float>(x), static_cast<float>(y)};
+        double xy[2] = {};
+        for (int i = 0; i < 2; ++i)
+            if (!ReadCoordinate(t[i], xy[i]))
+                return "bad coordinate (pixels from -1000000 to 1000000): " + Quoted(t[i]);
+        point.xy = {static_cast<float>(xy[0]), static_cast<float>(xy[1])};
     }
     cmd.points.push_back(std::move(point));
     return {};

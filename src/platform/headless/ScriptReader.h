@@ -3,8 +3,9 @@
 // (ScriptRunner.h) executes what it returns.
 //
 // One command a line; blank lines are skipped and a token that begins with "#"
-// starts a comment to the end of the line. Wherever a point "X Y" stands,
-// "@PATH" may stand instead; the reader keeps the path, the runner resolves it.
+// starts a comment to the end of the line. A point "X Y" is in screen pixels,
+// each from -1000000 to 1000000; wherever one stands, "@PATH" may stand
+// instead; the reader keeps the path, the runner resolves it.
 #pragma once
 
 #include <cstdint>

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/CameraMath.h"
 #include "platform/Error.h"
 #include "platform/ads/Sdk.h"
 #include "platform/headless/ScriptDump.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace hf {
 
@@ -60,23 +59,35 @@ void ScriptRunner::AddCommand(std::string name, int minArgs, int maxArgs, Comman
 
 int ScriptRunner::RunFile(const std::string& file, std::ostream& out, std::ostream& err) {
     if (file == "-") return Run(std::cin, "stdin", out, err);
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file)) {
-        err << file
-            << ": cannot read the script: " << (in ? "it is a folder" : std::strerror(errno))
+    std::string text;
+    if (PosixFiles().ReadFile(file, text, kMaxScriptBytes) != 0) {
+        err << file << ": cannot read the script: "
+            << (errno == EFBIG ? "larger than " + std::to_string(kMaxScriptBytes) + " bytes"
+                               : FileErrorText(errno))
             << '\n';
         return kExitScriptError;
     }
-    return Run(in, file, out, err);
+    return RunText(text, file, out, err);
 }
 
 int ScriptRunner::Run(std::istream& in, const std::string& fileName, std::ostream& out,
                       std::ostream& err) {
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        err << fileName << ": cannot read the script: larger than "
+            << std::to_string(kMaxScriptBytes) << " bytes\n";
+        return kExitScriptError;
+    }
+    return RunText(text, fileName, out, err);
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& fileName, std::ostream& out,
+                          std::ostream& err) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    if (!ParseScript(text.str(), fileName, arities_, commands, error) ||
+    if (!ParseScript(text, fileName, arities_, commands, error) ||
         !(error = CheckSetupOrder(commands, fileName)).empty()) {
         err << error << '\n';
         return kExitScriptError;
@@ -170,15 +181,23 @@ void ScriptRunner::Configure(const ScriptCommand& cmd) {
 
 void ScriptRunner::StartEngine() {
     backend_.SetScreenSize(screen_);
-    EngineConfig config{options_.bootScene, DataDir(), options_.assetDir, language_, seed_,
-                        guiPasses_,         false};
+    EngineConfig config{.bootScene = options_.bootScene,
+                        .dataDir = DataDir(),
+                        .assetDir = options_.assetDir,
+                        .language = language_,
+                        .seed = seed_,
+                        .guiPasses = guiPasses_,
+                        .logToStderr = false,
+                        .logListener = [this](const std::string& line) { Print("log: " + line); }};
     engine_ = std::make_unique<Engine>(backend_, std::move(config));
-    engine_->GetLog().AddListener([this](const std::string& line) { Print("log: " + line); });
     engine_->AddSceneListener([this](const std::string& name) { Print("scene: " + name); });
     engine_->Rng().Seed(seed_);  // exactly this seed: the config reads 0 as "from the clock"
     ads::Sdk::Instance().Attach(*engine_);
     ads::Sdk::Instance().SetCallListener(
         [this](const std::string& call) { Print("ads: " + call); });
+    backend_.Recorder().SetListener(
+        {.played = [this](const std::string& sound) { Print("sound: " + sound); },
+         .vibrated = [this](int ms) { Print("haptic: " + std::to_string(ms)); }});
     engine_->Boot();
 }
 
@@ -278,7 +297,7 @@ void ScriptRunner::Push(InputEvent::Kind kind, int finger, Vec2 position) {
     engine_->GetInput().Push(e);
 }
 
-std::string ScriptRunner::Resolve(const ScriptPoint& point, Vec2& screen) const {
+std::string ScriptRunner::Resolve(const ScriptPoint& point, Vec2& screen) {
     if (point.path.empty()) {
         screen = point.xy;
         return {};
@@ -290,24 +309,11 @@ std::string ScriptRunner::Resolve(const ScriptPoint& point, Vec2& screen) const 
         screen = {p.x, p.y};
         return {};
     }
-    const Object* camera = CameraDrawing(*object);
+    const Object* camera = cameraFinder_.CameraDrawing(engine_->CurrentScene(), *object);
     if (!camera) return "no camera draws '" + point.path + "'";
     Vec3 p = WorldToScreenPoint(*camera, engine_->Screen(), object->WorldPosition());
     screen = {p.x, p.y};
     return {};
-}
-
-const Object* ScriptRunner::CameraDrawing(const Object& object) const {
-    std::vector<Object*> active;
-    engine_->CurrentScene().CollectActive(active);
-    std::erase_if(active, [](const Object* o) { return o->GetCamera() == nullptr; });
-    std::stable_sort(active.begin(), active.end(), [](const Object* a, const Object* b) {
-        return a->GetCamera()->depth < b->GetCamera()->depth;
-    });
-    unsigned layerBit = object.Layer() >= 0 && object.Layer() < 32 ? 1u << object.Layer() : 0u;
-    for (const Object* camera : active)
-        if (camera->GetCamera()->cullingMask & layerBit) return camera;
-    return nullptr;
 }
 
 void ScriptRunner::Print(const std::string& line) {

@@ -6,6 +6,8 @@
 //   dump: JSON     {"name","active","position","scale","sprite","text","children"}, or null
 //                  when no object is at the path
 //   pref: KEY V    the int stored under KEY, else the float, 0 when absent
+//   sound: NAME    every sound played (none while audio is off or the game suspended)
+//   haptic: MS     every vibration, its length in milliseconds
 //
 // The whole script is read and checked before anything runs. The engine is
 // created and booted at the first command that needs it (ScriptReader's
@@ -56,6 +58,8 @@ public:
     static constexpr int kExitDone = 0;
     static constexpr int kExitScriptError = 2;
     static constexpr int kExitQuit = 3;
+    // Far beyond any real script; a longer one (or /dev/zero) is refused.
+    static constexpr size_t kMaxScriptBytes = 4u << 20;
 
     explicit ScriptRunner(Options options);
     ~ScriptRunner();
@@ -77,6 +81,8 @@ public:
     void Print(const std::string& line);
 
 private:
+    int RunText(const std::string& text, const std::string& fileName, std::ostream& out,
+                std::ostream& err);
     std::string CheckSetupOrder(const std::vector<ScriptCommand>& commands,
                                 const std::string& fileName) const;
     std::string Execute(const ScriptCommand& cmd);
@@ -92,8 +98,7 @@ private:
     void PrintDump(const std::string& path);
     void PrintPref(const std::string& key);
     void Push(InputEvent::Kind kind, int finger, Vec2 position);
-    std::string Resolve(const ScriptPoint& point, Vec2& screen) const;
-    const Object* CameraDrawing(const Object& object) const;
+    std::string Resolve(const ScriptPoint& point, Vec2& screen);
 
     Options options_;
     HeadlessBackend backend_;
@@ -107,6 +112,7 @@ private:
     int guiPasses_ = 2;
     float dt_ = 1.0f / 60;
     std::ostream* out_ = nullptr;
+    DrawListBuilder cameraFinder_;
 };
 
 }  // namespace hf

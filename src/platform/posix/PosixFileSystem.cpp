@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,12 +11,45 @@
 
 namespace hf {
 
+namespace {
+
+// Opens a regular file without following a link or waiting on a FIFO.
+int OpenRegular(const std::filesystem::path& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENXIO) errno = kNotARegularFile;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = kNotARegularFile;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 int PosixFileSystem::CreateFile(const Path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Truncated only once known to be a regular file: a FIFO or device is left alone.
+    int fd = OpenRegular(path, O_WRONLY | O_CREAT);
+    if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 int PosixFileSystem::OpenForAppend(const Path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    return OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND);
+}
+
+long long PosixFileSystem::SizeOf(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? static_cast<long long>(info.st_size) : -1;
 }
 
 long PosixFileSystem::Write(int fd, const char* data, std::size_t size) {
@@ -40,7 +74,7 @@ int PosixFileSystem::OpenFolder(const Path& path) {
 }
 
 int PosixFileSystem::ReadFile(const Path& path, std::string& contents, std::size_t limit) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenRegular(path, O_RDONLY);
     if (fd < 0) return -1;
     contents.clear();
     char buffer[8192];
@@ -72,14 +106,24 @@ int PosixFileSystem::ListFolder(const Path& path, std::vector<std::string>& name
 int PosixFileSystem::MakeFolders(const Path& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (!error) return 0;
-    errno = error.value();
+    if (error) {
+        errno = error.value();
+        return -1;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+    errno = ENOTDIR;
     return -1;
 }
 
-bool PosixFileSystem::IsFolder(const Path& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+int PosixFileSystem::Lock(const Path& lockFile) {
+    int fd = OpenRegular(lockFile, O_RDWR | O_CREAT);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
 }
 
 PosixFileSystem& PosixFiles() {

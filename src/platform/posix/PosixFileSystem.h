@@ -1,6 +1,7 @@
 // The file system of a POSIX system: each call is the POSIX call of the same
-// name. The desktop and headless backends use it, and the browser's wraps it
-// (its in-memory files serve the same calls).
+// name; files are opened with O_NOFOLLOW and O_NONBLOCK and checked to be
+// regular before use. The desktop and headless backends use it, and the
+// browser's wraps it (its in-memory files serve the same calls).
 #pragma once
 
 #include "platform/FileSystem.h"
@@ -11,6 +12,7 @@ class PosixFileSystem final : public FileSystem {
 public:
     int CreateFile(const Path& path) override;
     int OpenForAppend(const Path& path) override;
+    long long SizeOf(int fd) override;
     long Write(int fd, const char* data, std::size_t size) override;
     int Fsync(int fd) override;
     int Close(int fd) override;
@@ -21,7 +23,7 @@ public:
     int ReadFile(const Path& path, std::string& contents, std::size_t limit) override;
     int ListFolder(const Path& path, std::vector<std::string>& names) override;
     int MakeFolders(const Path& path) override;
-    bool IsFolder(const Path& path) override;
+    int Lock(const Path& lockFile) override;
 };
 
 // The process's one POSIX file system.

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/Error.h"
 #include "platform/Language.h"
+#include "platform/posix/AssetSearch.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace hf {
 
@@ -31,10 +34,11 @@ std::filesystem::path PosixDataDir() {
 
 std::filesystem::path PosixAssetDir() {
     if (const char* dir = Variable("HEXFILL_ASSETS")) return dir;
-    std::filesystem::path besideExe = ExecutableDir() / "assets";
-    std::error_code ec;
-    if (std::filesystem::is_directory(besideExe / "scenes", ec)) return besideExe;
-    return HEXFILL_SOURCE_ASSETS;
+    AssetSearch search = FindAssetDir(PosixFiles(), ExecutableDir(), HEXFILL_INSTALLED_ASSETS);
+    if (search.found.empty())
+        HF_FATAL("no asset folder (one holding scenes/) found; looked in " + search.looked +
+                 "; name one with --assets DIR or HEXFILL_ASSETS=DIR");
+    return search.found;
 }
 
 std::string PosixSystemLanguage() {

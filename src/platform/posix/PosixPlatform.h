@@ -9,8 +9,8 @@ namespace hf {
 
 // HEXFILL_DATA_DIR, else $XDG_DATA_HOME/hexfill, else ~/.local/share/hexfill.
 std::filesystem::path PosixDataDir();
-// HEXFILL_ASSETS if set, else the "assets" folder next to the executable,
-// else the source tree's (fixed at build time).
+// HEXFILL_ASSETS if set, else the folder FindAssetDir finds from the
+// executable's (AssetSearch.h); a build fault naming every place tried when none holds assets.
 std::filesystem::path PosixAssetDir();
 // From LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in that order; English when none is set.
 std::string PosixSystemLanguage();

@@ -12,7 +12,7 @@ namespace {
 std::string DrawAndSave(SDL_Renderer* renderer, SDL_Surface* surface, const DrawList& list,
                         const std::filesystem::path& file) {
     {
-        SdlRenderer drawer(renderer);  // its textures must go before the renderer
+        SdlRenderer drawer(renderer, true);  // its textures must go before the renderer
         drawer.Draw(list);
     }
     SDL_RenderPresent(renderer);
@@ -41,6 +41,7 @@ std::string WriteRendererOutput(SDL_Renderer* renderer, const std::filesystem::p
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!surface) return std::string("cannot hold a screenshot: ") + SDL_GetError();
     std::string error;
+    SDL_RenderSetViewport(renderer, nullptr);  // pixels are read from the viewport
     if (SDL_RenderReadPixels(renderer, nullptr, surface->format->format, surface->pixels,
                              surface->pitch) != 0)
         error = std::string("cannot read the window: ") + SDL_GetError();

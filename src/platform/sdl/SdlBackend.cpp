@@ -13,6 +13,7 @@
 #include "platform/posix/PosixPlatform.h"
 #include "platform/sdl/PngReader.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/WindowRenderer.h"
@@ -105,7 +106,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window),
       renderer_(renderer),
       drawer_(std::make_unique<SdlRenderer>(renderer)),
-      input_(std::make_unique<SdlInput>()) {
+      input_(std::make_unique<SdlInput>()),
+      audio_(std::make_unique<SdlAudio>()) {
     SDL_SetWindowMinimumSize(window_, 180, 390);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
@@ -117,6 +119,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
 }
 
 SdlBackend::~SdlBackend() {
+    audio_.reset();
     drawer_.reset();  // its textures belong to the renderer
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -145,6 +148,7 @@ WindowMetrics SdlBackend::Metrics() const {
 }
 
 void SdlBackend::PollEvents(Input& input) {
+    if (holdingEvents_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, &input);
 }
@@ -154,6 +158,14 @@ void SdlBackend::WaitForEvents(int timeoutMs) {
     if (!SDL_WaitEventTimeout(&e, timeoutMs)) return;
     do Handle(e, nullptr);
     while (SDL_PollEvent(&e));
+}
+
+void SdlBackend::WaitForAnEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void SdlBackend::WakeLoop() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 void SdlBackend::Handle(const SDL_Event& e, Input* input) {
@@ -183,13 +195,19 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
         default:
             break;
     }
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        pictureLost_ = true;
     if (Suspended() == wasSuspended) return;
+    audio_->SetPaused(Suspended());
     if (presented_) LogLine(Suspended() ? "sdl: in the background" : "sdl: back in the foreground");
     // A finger held as the app leaves is cancelled, as a phone does.
     if (input && Suspended()) input_->CancelAll(*input);
 }
 
 void SdlBackend::Present(const DrawList& list) {
+    pictureLost_ = false;
     drawer_->Draw(list);
     if (screenshotRequested_) SaveScreenshot();
     SDL_RenderPresent(renderer_);
@@ -219,6 +237,7 @@ FileSystem& SdlBackend::Files() { return PosixFiles(); }
 std::filesystem::path SdlBackend::DefaultDataDir() const { return PosixDataDir(); }
 std::filesystem::path SdlBackend::DefaultAssetDir() const { return PosixAssetDir(); }
 std::string SdlBackend::SystemLanguage() const { return PosixSystemLanguage(); }
+AudioOut& SdlBackend::AudioOutput() { return *audio_; }
 
 void SdlBackend::ReportFatal(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "hexfill", message.c_str(), window_);

@@ -5,7 +5,8 @@
 // window being minimised or hidden is the app going to the background
 // (Suspended); closing it is CloseRequested. F12 saves a screenshot of the
 // window into the data folder's "screenshots". Files, folders and language are
-// a POSIX desktop's (platform/posix/).
+// a POSIX desktop's (platform/posix/); sound is SDL's audio (SdlAudio.h),
+// paused while the app is in the background.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,7 @@ union SDL_Event;
 
 namespace hf {
 
+class SdlAudio;
 class SdlInput;
 class SdlRenderer;
 struct WindowMetrics;
@@ -39,12 +41,16 @@ public:
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override;
     void Present(const DrawList& list) override;
+    // After the window was exposed, resized or shown again, and while a screenshot waits.
+    bool RedrawRequested() const override { return pictureLost_ || screenshotRequested_; }
     bool Suspended() const override { return minimised_ || hidden_; }
     bool CloseRequested() const override { return closeRequested_; }
+    void WakeLoop() override;
     FileSystem& Files() override;
     std::filesystem::path DefaultDataDir() const override;
     std::filesystem::path DefaultAssetDir() const override;
     std::string SystemLanguage() const override;
+    AudioOut& AudioOutput() override;
     // A message box over the window, as well as the log line.
     void ReportFatal(const std::string& message) override;
 
@@ -61,6 +67,11 @@ private:
     // Waits at most `timeoutMs` for events and takes them in, input aside:
     // what the loop does while the window is in the background.
     void WaitForEvents(int timeoutMs);
+    // Waits at most `timeoutMs` for an event, leaving it for the next frame.
+    void WaitForAnEvent(int timeoutMs);
+    // Waits for input while the game is quiet after the frame started at
+    // `last`; returns how many refreshes went by without their frame (DesktopLoop.cpp).
+    int WaitWhileQuiet(Engine& engine, std::chrono::steady_clock::time_point last);
     // One refresh of the window's display (60 Hz when it does not say): the
     // pace the loop keeps itself when presenting does not wait.
     std::chrono::microseconds RefreshInterval() const;
@@ -71,10 +82,13 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRenderer> drawer_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<SdlAudio> audio_;
     bool minimised_ = false, hidden_ = false, closeRequested_ = false;
     bool vsync_ = false;
     bool presented_ = false;
     bool screenshotRequested_ = false;
+    bool pictureLost_ = false;
+    bool holdingEvents_ = false;
     std::filesystem::path screenshotFolder_ = ".";
 };
 

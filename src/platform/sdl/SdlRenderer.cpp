@@ -5,6 +5,7 @@
 
 #include "platform/PolylineStroke.h"
 #include "platform/Resources.h"
+#include "platform/sdl/Placement.h"
 #include "platform/sdl/QuadMap.h"
 
 namespace hf {
@@ -37,23 +38,47 @@ float QuadArea(const Vec2 (&c)[4]) {
            2;
 }
 
+// The pixel format the renderer draws into: its window's, else that of the
+// surfaces screenshots are drawn on.
+Uint32 OutputFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_RGB888};
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool oneFrame)
     : renderer_(renderer), sprites_(renderer), texts_(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    softwareTriangles_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software_) return;
+    placed_ = std::make_unique<PlacedSprites>(renderer, oneFrame);
+    layer_ = std::make_unique<FrameLayer>(renderer, OutputFormat(renderer));
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-    height_ = static_cast<float>(list.height);
+    bool whole = SetViewport(list);
+    width_ = list.width;
+    height_ = list.height;
     nominalScale_ =
         std::max(list.width / kReferenceWidth, list.height / kReferenceHeight) / kArtDensity;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list) {
+    size_t first = 0;
+    if (layer_ && whole)  // the layer holds the area; a border is cleared by the list's Clear
+        first = layer_->Cover(list, [&](size_t begin, size_t end) { DrawItems(list, begin, end); });
+    DrawItems(list, first, list.Count());
+    sprites_.EndFrame();
+    texts_.EndFrame();
+    if (placed_) placed_->EndFrame();
+}
+
+void SdlRenderer::DrawItems(const DrawList& list, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const DrawItem& item = list[i];
         switch (item.kind) {
             case DrawItem::Kind::Clear:
                 Clear(item);
@@ -72,8 +97,19 @@ void SdlRenderer::Draw(const DrawList& list) {
                 break;
         }
     }
-    sprites_.EndFrame();
-    texts_.EndFrame();
+}
+
+// The list's area where it lies in the window; an image of the list's own size
+// (a screenshot) holds just the area. A clear still fills the whole output.
+bool SdlRenderer::SetViewport(const DrawList& list) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    bool placed =
+        outputWidth >= list.originX + list.width && outputHeight >= list.originY + list.height;
+    int x = placed ? list.originX : 0, y = placed ? list.originY : 0;
+    const SDL_Rect area{x, outputHeight - y - list.height, list.width, list.height};
+    SDL_RenderSetViewport(renderer_, &area);
+    return outputWidth == list.width && outputHeight == list.height;
 }
 
 void SdlRenderer::Clear(const DrawItem& item) {
@@ -100,22 +136,45 @@ void SdlRenderer::DrawQuad(const DrawItem& item) {
     SDL_RenderGeometry(renderer_, nullptr, quad, 4, kPlainQuadIndices, 6);
 }
 
-int SdlRenderer::CellsAcross(const DrawItem& item, SDL_Texture* texture) const {
-    if (!softwareTriangles_) return 1;
+int SdlRenderer::CellsAcross(const Vec2 (&corners)[4], SDL_Texture* texture) const {
+    if (!software_) return 1;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    double cells = std::sqrt(QuadArea(item.corners) * std::max(w, h) / kSoftwareCellBudget);
+    double cells = std::sqrt(QuadArea(corners) * std::max(w, h) / kSoftwareCellBudget);
     return std::clamp(static_cast<int>(std::ceil(cells)), 1, kMaxCellsAcross);
 }
 
 void SdlRenderer::DrawSprite(const DrawItem& item) {
+    if (placed_ && CopyPlaced(item)) return;
     SDL_Texture* texture = SpriteTexture(item);
     if (!texture) return;
     Color c = item.color;
     if (sprites_.Premultiplied()) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-    SDL_Color colour = ToSdlColor(c);
-    QuadMap map(item.corners);
-    int n = CellsAcross(item, texture);
+    DrawTexturedQuad(texture, item.corners, ToSdlColor(c));
+}
+
+bool SdlRenderer::CopyPlaced(const DrawItem& item) {
+    Placement p;
+    if (!PlaceUpright(item.corners, width_, height_, p)) return false;
+    bool opaque = false;
+    SDL_Texture* texture =
+        placed_->Get(*item.sprite, p, opaque, [&] { return SpriteTexture(item); });
+    if (!texture) return false;
+    SDL_Color c = ToSdlColor(item.color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture,
+                            opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect target{p.x + p.partX, p.y + p.partY, p.partWidth, p.partHeight};
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    return true;
+}
+
+// Split into a grid of cells on the software renderer, whose triangles overflow when large.
+void SdlRenderer::DrawTexturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4],
+                                   SDL_Color colour) {
+    QuadMap map(corners);
+    int n = CellsAcross(corners, texture);
     vertices_.clear();
     indices_.clear();
     for (int j = 0; j < n; ++j)
@@ -135,20 +194,49 @@ void SdlRenderer::AddCell(const QuadMap& map, float s, float t, float size, SDL_
     for (int k : kCellFan) indices_.push_back(first + k);
 }
 
-void SdlRenderer::DrawText(const DrawItem& item) {
-    const TextTextures::Text* text = texts_.Get(item.text, item.size, item.align);
-    if (!text) return;
-    float w = text->width * text->scale, h = text->height * text->scale;
+// Where `text` drawn `scale` times its rendered size stands for `item`, y down.
+SDL_FRect SdlRenderer::TextTarget(const DrawItem& item, const TextTextures::Text& text,
+                                  float scale) const {
+    float w = text.width * scale, h = text.height * scale;
     float x = item.align == TextAlign::Left    ? item.anchor.x
               : item.align == TextAlign::Right ? item.anchor.x - w
                                                : item.anchor.x - w * 0.5f;
-    float firstBaseline = item.anchor.y - item.size * kTextBaselineDropEm +
-                          (text->lines - 1) * text->lineSkip * text->scale * 0.5f;
-    SDL_FRect target{x, height_ - (firstBaseline + text->ascent * text->scale), w, h};
+    float firstBaseline = item.anchor.y - item.size * kBaselineDropEm +
+                          (text.lines - 1) * text.lineSkip * scale * 0.5f;
+    return {x, height_ - (firstBaseline + text.ascent * scale), w, h};
+}
+
+// The software renderer copies a text rendered at its size to the pixel
+// (rounded) as it is, on whole pixels; it scales only those above the cap.
+void SdlRenderer::DrawText(const DrawItem& item) {
+    const TextTextures::Text* text = texts_.Get(item.text, item.size, item.align);
+    if (!text) return;
     SDL_Color c = ToSdlColor(item.color);
     SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text->texture, c.a);
-    SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+    if (!software_) {
+        SDL_FRect target = TextTarget(item, *text, text->scale);
+        SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+    } else if (std::lround(item.size) <= TextTextures::kMaxRenderedPx) {
+        SDL_FRect target = TextTarget(item, *text, 1);
+        SDL_Rect whole{static_cast<int>(std::lround(target.x)),
+                       static_cast<int>(std::lround(target.y)), text->width, text->height};
+        SDL_RenderCopy(renderer_, text->texture, nullptr, &whole);
+    } else {
+        DrawScaledText(*text, TextTarget(item, *text, text->scale), c);
+    }
+}
+
+void SdlRenderer::DrawScaledText(const TextTextures::Text& text, const SDL_FRect& target,
+                                 SDL_Color colour) {
+    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(text.texture, 255);
+    float bottom = height_ - target.y - target.h, top = height_ - target.y;
+    const Vec2 corners[4] = {{target.x, bottom},
+                             {target.x + target.w, bottom},
+                             {target.x + target.w, top},
+                             {target.x, top}};
+    DrawTexturedQuad(text.texture, corners, colour);
 }
 
 void SdlRenderer::DrawLine(const DrawItem& item) {

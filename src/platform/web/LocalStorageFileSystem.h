@@ -30,6 +30,7 @@ public:
 
     int CreateFile(const Path& path) override;
     int OpenForAppend(const Path& path) override { return memory_.OpenForAppend(path); }
+    long long SizeOf(int fd) override { return memory_.SizeOf(fd); }
     long Write(int fd, const char* data, std::size_t size) override {
         return memory_.Write(fd, data, size);
     }
@@ -46,7 +47,8 @@ public:
         return memory_.ListFolder(path, names);
     }
     int MakeFolders(const Path& path) override { return memory_.MakeFolders(path); }
-    bool IsFolder(const Path& path) override { return memory_.IsFolder(path); }
+    // One page is one copy of the game; a lock lives in memory only.
+    int Lock(const Path& lockFile) override { return memory_.Lock(lockFile); }
 
 private:
     // The name of a file directly in the folder, or empty.

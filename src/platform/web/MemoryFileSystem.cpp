@@ -48,9 +48,9 @@ void MemoryFileSystem::Add(const Path& path, std::string_view contents) {
     files_[key] = std::make_shared<std::string>(contents);
 }
 
-int MemoryFileSystem::Descriptor(Bytes file) {
+int MemoryFileSystem::Descriptor(Bytes file, std::string locked) {
     int fd = nextDescriptor_++;
-    open_[fd] = {std::move(file)};
+    open_[fd] = {std::move(file), std::move(locked)};
     return fd;
 }
 
@@ -67,6 +67,12 @@ int MemoryFileSystem::CreateFile(const Path& path) { return OpenFile(path, true)
 
 int MemoryFileSystem::OpenForAppend(const Path& path) { return OpenFile(path, false); }
 
+long long MemoryFileSystem::SizeOf(int fd) {
+    auto open = open_.find(fd);
+    if (open == open_.end()) return Fail(EBADF);
+    return open->second.file ? static_cast<long long>(open->second.file->size()) : 0;
+}
+
 long MemoryFileSystem::Write(int fd, const char* data, std::size_t size) {
     auto open = open_.find(fd);
     if (open == open_.end() || !open->second.file) return Fail(EBADF);
@@ -76,7 +82,13 @@ long MemoryFileSystem::Write(int fd, const char* data, std::size_t size) {
 
 int MemoryFileSystem::Fsync(int fd) { return open_.count(fd) ? 0 : Fail(EBADF); }
 
-int MemoryFileSystem::Close(int fd) { return open_.erase(fd) ? 0 : Fail(EBADF); }
+int MemoryFileSystem::Close(int fd) {
+    auto open = open_.find(fd);
+    if (open == open_.end()) return Fail(EBADF);
+    locked_.erase(open->second.locked);
+    open_.erase(open);
+    return 0;
+}
 
 int MemoryFileSystem::Rename(const Path& from, const Path& to) {
     std::string source = Key(from), target = Key(to);
@@ -114,7 +126,7 @@ int MemoryFileSystem::OpenFolder(const Path& path) {
 int MemoryFileSystem::ReadFile(const Path& path, std::string& contents, std::size_t limit) {
     std::string key = Key(path);
     auto file = files_.find(key);
-    if (file == files_.end()) return Fail(folders_.count(key) ? EISDIR : ENOENT);
+    if (file == files_.end()) return Fail(folders_.count(key) ? kNotARegularFile : ENOENT);
     if (file->second->size() > limit) return Fail(EFBIG);
     contents = *file->second;
     return 0;
@@ -147,6 +159,16 @@ int MemoryFileSystem::MakeFolders(const Path& path) {
         folders_.insert(folder);
     }
     return 0;
+}
+
+int MemoryFileSystem::Lock(const Path& lockFile) {
+    std::string key = Key(lockFile);
+    if (locked_.count(key)) return Fail(EWOULDBLOCK);
+    int fd = OpenFile(lockFile, false);
+    if (fd < 0) return -1;
+    open_[fd].locked = key;
+    locked_.insert(key);
+    return fd;
 }
 
 }  // namespace hf

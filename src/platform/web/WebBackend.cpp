@@ -58,7 +58,7 @@ void WebBackend::Frame() {
     }
     if (framesToRun_ == 0 && !engine_->Paused()) {
         clock_.Restart();
-        Present(engine_->LastDrawList());
+        if (RedrawRequested()) Present(engine_->LastDrawList());
         return;
     }
     float dt = clock_.Next(hfFrameTime());

@@ -16,6 +16,7 @@
 #include "platform/web/FrameClock.h"
 #include "platform/web/LocalStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
 
 namespace hf {
@@ -31,13 +32,19 @@ public:
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override { return screen_; }
     void Present(const DrawList& list) override;
+    // True while the picture shown is not all of the last list presented:
+    // images still on their way, or a WebGL context lost and made again.
+    bool RedrawRequested() const override { return renderer_.Behind(); }
     bool Suspended() const override;
     bool CloseRequested() const override { return false; }
+    // The browser calls a frame every display refresh: nothing waits.
+    void WakeLoop() override {}
     FileSystem& Files() override { return files_; }
     std::filesystem::path DefaultDataDir() const override { return kDataDir; }
     std::filesystem::path DefaultAssetDir() const override { return kAssetDir; }
     // The first of the browser's languages the engine knows.
     std::string SystemLanguage() const override;
+    AudioOut& AudioOutput() override { return audio_; }
     // Stops the frames and shows the message on the page.
     void ReportFatal(const std::string& message) override;
 
@@ -65,6 +72,7 @@ private:
     MemoryFileSystem memory_;
     LocalStorageFileSystem files_;
     WebRenderer renderer_;
+    WebAudio audio_;
     std::set<std::string> scenesBackLeaves_;
     Engine* engine_ = nullptr;
     FrameClock clock_;

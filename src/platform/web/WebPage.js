@@ -436,10 +436,10 @@ var LibraryHexfillPage = {
   hfGlGeneration: function() { return HF.generation; },
 
   hfGlDraw__deps: ['$HF'],
-  hfGlDraw: function(vertices, vertexCount, batches, batchCount, width, height) {
+  hfGlDraw: function(vertices, vertexCount, batches, batchCount, originX, originY, width, height) {
     var gl = HF.gl, blending = true;
     if (gl.isContextLost()) return;
-    gl.viewport(0, 0, HF.canvas.width, HF.canvas.height);
+    gl.viewport(originX, originY, width, height);  // a clear ignores it and fills the canvas
     gl.uniform2f(HF.screenUniform, width, height);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 24),
                   gl.STREAM_DRAW);

@@ -43,9 +43,11 @@ bool WebRenderer::Draw(const DrawList& list) {
     for (const DrawItem& item : list) Add(item);
     EndFrame();
     waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
+    behind_ = imagesLoading_;  // held back, or drawn without images still on their way
     if (imagesLoading_ && waitedFrames_ <= kMaxWaitFrames) return false;
     hfGlDraw(vertices_.data(), static_cast<int>(vertices_.size()), batches_.data(),
-             static_cast<int>(batches_.size() / 4), list.width, list.height);
+             static_cast<int>(batches_.size() / 4), list.originX, list.originY, list.width,
+             list.height);
     return true;
 }
 
@@ -86,8 +88,8 @@ void WebRenderer::AddText(const DrawItem& item) {
     float left = item.align == TextAlign::Left    ? item.anchor.x
                  : item.align == TextAlign::Right ? item.anchor.x - inked
                                                   : item.anchor.x - inked * 0.5f;
-    float firstBaseline = item.anchor.y - item.size * kTextBaselineDropEm +
-                          (text->lines - 1) * text->lineSkip * s * 0.5f;
+    float firstBaseline =
+        item.anchor.y - item.size * kBaselineDropEm + (text->lines - 1) * text->lineSkip * s * 0.5f;
     float top = firstBaseline + text->ascent * s;
     Vec2 corners[4] = {
         {left - pad, top - h}, {left - pad + w, top - h}, {left - pad + w, top}, {left - pad, top}};

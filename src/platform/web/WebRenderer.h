@@ -15,6 +15,7 @@
 #include "platform/DrawList.h"
 #include "platform/web/CanvasTexts.h"
 #include "platform/web/SpriteImages.h"
+#include "platform/web/WebPage.h"
 
 namespace hf {
 
@@ -33,6 +34,10 @@ public:
 
     // True when the list was drawn, false when the last picture stays up.
     bool Draw(const DrawList& list);
+    // True when the picture shown is not all of the last list given to Draw:
+    // it was held back or drawn without images still on their way, or the
+    // WebGL context has been lost and made again since.
+    bool Behind() const { return behind_ || hfGlGeneration() != generation_; }
 
     static constexpr int kMaxWaitFrames = 30;
     static constexpr int kWhiteTexture = 0;  // for shapes without an image
@@ -60,6 +65,7 @@ private:
     std::vector<int32_t> batches_;     // BatchMode and three ints each
     std::vector<Vec2> edges_;          // a line's outline
     bool imagesLoading_ = false;
+    bool behind_ = false;
     int waitedFrames_ = 0;
     int generation_ = 0;
 };

@@ -87,7 +87,8 @@ EMSCRIPTEN_KEEPALIVE const hf::Object* hfTestChild(const hf::Object* o, int i) {
     return o->Child(i);
 }
 
-// Writes the object's screen point (pixels, origin bottom left); 0 when no camera draws it.
+// Writes the object's point on the canvas (pixels, origin bottom left, the
+// game's area placed on it as the draw list is); 0 when no camera draws it.
 EMSCRIPTEN_KEEPALIVE int hfTestScreenPoint(const hf::Object* o, float* xy) {
     hf::Vec3 p = o->WorldPosition();
     if (!o->EnclosingCanvas()) {
@@ -95,8 +96,9 @@ EMSCRIPTEN_KEEPALIVE int hfTestScreenPoint(const hf::Object* o, float* xy) {
         if (!camera) return 0;
         p = hf::WorldToScreenPoint(*camera, hookedEngine->Screen(), p);
     }
-    xy[0] = p.x;
-    xy[1] = p.y;
+    const hf::DrawList& list = hookedEngine->LastDrawList();
+    xy[0] = p.x + static_cast<float>(list.originX);
+    xy[1] = p.y + static_cast<float>(list.originY);
     return 1;
 }
 }

@@ -38,9 +38,7 @@ protected:
         RegisterGameBehaviours();
         WriteScene("Boot", "object StartObject\n  behaviour StartScript\n");
         WriteScene("Menu", "object MenuRoot\n");
-        StartScript::Langauge.clear();
-        StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-        StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
+        navigationState.Reset();
     }
     void TearDown() override {
         hf::ads::Sdk::Instance().Detach();
@@ -167,7 +165,7 @@ TEST_F(StartScriptTest, FlagsAreTakenUpOneAFrameShowFirstThenReloadsThenClose) {
     EXPECT_EQ(Step(), Calls{"Destroy #2"});
     EXPECT_FALSE(StartScript::BannerViewCloseFlag);
     EXPECT_EQ(Step(), Calls{});
-    EXPECT_EQ(script_->StepCount, 0);
+    EXPECT_EQ(script_->StepCount, StartScript::kStepIdle);
 }
 
 TEST_F(StartScriptTest, WaitsLastUntilTheFrameTimesAfterTheStepReachATenthOfASecond) {

@@ -11,11 +11,14 @@
 #include "game/GameBehaviours.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
 #include "platform/Object.h"
+#include "platform/Prefs.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace game {
 namespace {
@@ -71,11 +74,7 @@ protected:
     // A new process on the same data folder: the navigation state starts afresh.
     void Launch() {
         runner_.reset();
-        MenuScript::SelDiff = MenuScript::SelLevel = MenuScript::SelPage = 0;
-        LevelScript::RunMaxLevel = 0;
-        for (float& t : LevelScript::RecordTime) t = 0;
-        StartScript::InterstitialShowFlag = StartScript::InterstitialReloadFlag = false;
-        StartScript::BannerViewReloadFlag = StartScript::BannerViewCloseFlag = false;
+        navigationState.Reset();
         runner_ =
             std::make_unique<hf::ScriptRunner>(hf::ScriptRunner::Options{kBootScene, {}, data_});
         RegisterRunnerCommands(*runner_);
@@ -195,6 +194,60 @@ TEST_F(FrontendFlowTest, TwoLevelsWonFromLaunchAreKeptAcrossARestart) {
     Launch();
     ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
     ExpectFirstTwoCompletedAndThirdCurrent();
+}
+
+// Off in the menu, the switch silences the rest of the run and the next
+// launch; on again in level selection, its own tap is heard.
+TEST_F(FrontendFlowTest, TheSoundSwitchStaysOffAcrossARestart) {
+    const std::string sound = "MenuPanel/Canvas/PbSound";
+    Launch();
+    ASSERT_EQ(Run("wait 1.4\ntap @" + sound + "\npref Settings.SoundOff\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(At(sound).GetImage()->spritePath, kSoundOffSprite);
+    ASSERT_EQ(Run("tap @MenuPanel/Canvas/PbPlay0\ntap 540 1170\nwait 0.3\n"
+                  "tap @GuiPanel/CellPanel/Canvas/Cell0\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroup/done_home\nwait 0.5\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("log: Final"), Lines{"log: Final 10000  0 0"});
+
+    Launch();
+    ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("pref: "), Lines{"pref: Settings.SoundOff 1"});
+    EXPECT_TRUE(Output("sound: ").empty());
+    EXPECT_TRUE(Output("haptic: ").empty());
+    const std::string levelSound = "GuiPanel/MenuPanel/Canvas/PbSound";
+    EXPECT_EQ(At(levelSound).GetImage()->spritePath, kSoundOffSprite);
+    ASSERT_EQ(Run("tap @" + levelSound + "\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("sound: "), Lines{"sound: button"});
+    EXPECT_EQ(At(levelSound).GetImage()->spritePath, kSoundOnSprite);
+    EXPECT_EQ(Engine().GetPrefs().GetInt("Settings.SoundOff"), 0);
+}
+
+// The boot's switch to "Menu" never comes: the level's switch took its place.
+TEST_F(FrontendFlowTest, ALevelOnTheFirstLineOfAScriptIsPlayedThrough) {
+    Launch();
+    ASSERT_EQ(Run("level 1 0\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "MainGame");
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Engine().CurrentScene().Name(), "MainGame");
+    EXPECT_EQ(Output("scene: "), (Lines{"scene: Boot", "scene: MainGame"}));
+    EXPECT_EQ(Output("log: Final"), (Lines{"log: Final 10000  1 0"}));
+    EXPECT_EQ(Engine().GetPrefs().GetInt("RunMaxLevel_1"), 1);
+}
+
+// Level selection of difficulty 0 leaves its unlocked level in memory; the
+// level command reads difficulty 1's own, so the win unlocks the next level.
+TEST_F(FrontendFlowTest, ALevelCommandReadsTheRecordsOfItsDifficulty) {
+    hf::Prefs(data_, hf::PosixFiles()).SetInt("RunMaxLevel_0", 5);
+    Launch();
+    ASSERT_EQ(Run(kToLevelSelection), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(LevelScript::RunMaxLevel, 5);
+    ASSERT_EQ(Run("level 1 0\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Run(SolveScript() + "wait 2.5\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("log: Final"), (Lines{"log: Final 10000  1 0"}));
+    EXPECT_EQ(Engine().GetPrefs().GetInt("RunMaxLevel_1"), 1);
+    EXPECT_EQ(Engine().GetPrefs().GetInt("RunMaxLevel_0"), 5);
 }
 
 // Set-up and the initialisation's banner; the menu's two reloads, interstitial

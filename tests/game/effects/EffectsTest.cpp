@@ -6,9 +6,12 @@
 #include "game/GameBehaviours.h"
 #include "game/effects/MoonToMove.h"
 #include "platform/Object.h"
+#include "support/ExpectNear.h"
 
 namespace game {
 namespace {
+
+using hf::test::ExpectNear;
 
 class EffectsTest : public hf::test::EngineFixture {
 protected:
@@ -18,12 +21,6 @@ protected:
     }
     hf::Object& At(const std::string& path) { return *engine_->CurrentScene().Find(path); }
 };
-
-void ExpectNear(hf::Vec3 a, hf::Vec3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 TEST_F(EffectsTest, LightTurnsMinusTwoDegreesASecondAboutItsOwnZ) {
     WriteScene("Turn",
@@ -84,10 +81,10 @@ TEST_F(EffectsTest, LinesBecomeTwoPointLinesKeepingTheirEndsFromTheScene) {
                  ",2,0\n";
     WriteScene("Lines", scene);
     Start("Lines");
-    EXPECT_EQ(At("DrawLine0").Line()->PointCount(), 5);
+    EXPECT_EQ(At("DrawLine0").GetLine()->PointCount(), 5);
     Frames(1);
     for (int k = 0; k < 4; ++k) {
-        const hf::LineRenderer& line = *At("DrawLine" + std::to_string(k)).Line();
+        const hf::LineRenderer& line = *At("DrawLine" + std::to_string(k)).GetLine();
         ASSERT_EQ(line.PointCount(), 2) << k;
         ExpectNear(line.points[0], {static_cast<float>(k), 1, 0});
         ExpectNear(line.points[1], {static_cast<float>(k), 2, 0});
@@ -103,9 +100,9 @@ TEST_F(EffectsTest, LineSetUpStopsAtTheFirstMissingLine) {
                "object DrawLine3\n  line points=4\n");
     Start("Lines");
     Frames(1);
-    EXPECT_EQ(At("DrawLine0").Line()->PointCount(), 2);
-    EXPECT_EQ(At("DrawLine1").Line()->PointCount(), 2);
-    EXPECT_EQ(At("DrawLine3").Line()->PointCount(), 4);
+    EXPECT_EQ(At("DrawLine0").GetLine()->PointCount(), 2);
+    EXPECT_EQ(At("DrawLine1").GetLine()->PointCount(), 2);
+    EXPECT_EQ(At("DrawLine3").GetLine()->PointCount(), 4);
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("DrawLine2"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../GameFixture.h"
+#include "game/frontend/SoundSetting.h"
 #include "platform/Error.h"
 
 namespace game::test {
@@ -16,6 +17,7 @@ protected:
         GameFixture::SetUp();
         StageShippedFile(root_ / "assets", "scenes/Menu.scene");
         StageShippedFile(root_ / "assets", "scenes/Level.scene");
+        WritePlaceholder(root_ / "assets", kSoundOffSprite);
         WriteScene("MainGame", "object PlayRoot\n");
     }
 

@@ -55,10 +55,11 @@ TEST(LevelScriptBestTime, MinutesAndSecondsTruncatedAndPaddedToTwoDigits) {
         EXPECT_EQ(LevelScript::FormatBestTime(seconds), text) << seconds;
 }
 
-// A doctored store's absurd time is capped rather than overflowing the minutes.
-TEST(LevelScriptBestTime, AnAbsurdTimeIsShownCapped) {
-    for (float seconds : {1e30f, std::numeric_limits<float>::infinity()})
-        EXPECT_EQ(LevelScript::FormatBestTime(seconds), "16666667:40") << seconds;
+// A doctored store's absurd time keeps within its cell, no wider than the 100:00 of a long play.
+TEST(LevelScriptBestTime, ATimeTooLongToShowIsShownAsTheLongestShown) {
+    for (float seconds : {59999.0f, 59999.9f, 60000.0f, 1e9f, std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(LevelScript::FormatBestTime(seconds), "999:59") << seconds;
 }
 
 TEST_F(LevelScriptTest, FreshStoreShowsTheFirstLevelCurrentAndTheRestLocked) {
@@ -93,6 +94,25 @@ TEST_F(LevelScriptTest, SecondPageWithTwentyFiveCompletedShowsTheirTimes) {
     ExpectCell(5, CellState::Current, "26", "");
     for (int i = 6; i < LevelScript::CellMax; ++i) ExpectCell(i, CellState::Locked, "", "");
     EXPECT_FLOAT_EQ(LevelScript::RecordTime[23], 0);
+}
+
+// A best time that is no finite positive number is none; one too long shows capped.
+TEST_F(LevelScriptTest, StoredTimesThatAreNoNumberShowNothingAndHugeOnesShowCapped) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::pair<float, const char*> stored[] = {{std::numeric_limits<float>::quiet_NaN(), ""},
+                                                    {kInf, ""},
+                                                    {-kInf, ""},
+                                                    {1e9f, "999:59"},
+                                                    {std::numeric_limits<float>::max(), "999:59"}};
+    OpenLevel([&](hf::Prefs& prefs) {
+        prefs.SetInt("RunMaxLevel_0", 6);
+        for (int i = 0; i < 5; ++i)
+            prefs.SetFloat("RecordTime_0_" + std::to_string(i), stored[i].first);
+    });
+    for (int i = 0; i < 5; ++i) {
+        ExpectCell(i, CellState::Completed, std::to_string(i + 1), stored[i].second);
+        if (!*stored[i].second) EXPECT_EQ(LevelScript::RecordTime[i], 0) << i;
+    }
 }
 
 TEST_F(LevelScriptTest, EveryLevelCompletedShowsNoCurrentCellOnAnyPage) {

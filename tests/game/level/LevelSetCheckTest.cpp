@@ -5,6 +5,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelModel.h"
 #include "game/level/LevelOutlines.h"
+#include "game/level/LevelTables.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ class LevelSetCheck : public testing::Test {
 protected:
     std::vector<LevelEntry> levels = BuiltInLevels();
 
-    LevelEntry& At(int diff, int rel) { return levels[diff * 140 + rel]; }
+    LevelEntry& At(int diff, int rel) { return levels[diff * kLevelsPerDifficulty + rel]; }
     size_t Pieces(int diff, int rel) {
         return ReadLevelModel(At(diff, rel).definition).pieces.size();
     }
@@ -81,15 +82,15 @@ TEST_F(LevelSetCheck, WorkedExamplesStayVerbatim) {
 }
 
 TEST_F(LevelSetCheck, LevelsMustGetHarderOnTheWhole) {
-    for (int rel = 0; rel < 70; ++rel)
-        std::swap(At(1, rel).definition, At(1, 139 - rel).definition);
+    for (int rel = 0; rel < kLevelsPerDifficulty / 2; ++rel)
+        std::swap(At(1, rel).definition, At(1, kLevelsPerDifficulty - 1 - rel).definition);
     const std::vector<LevelFault> faults = CheckLevelSet(levels);
     EXPECT_TRUE(Has(faults, "difficulty 1", "does not get harder on the whole")) << Print(faults);
     EXPECT_FALSE(Has(faults, "difficulty 0", "does not get harder on the whole")) << Print(faults);
 }
 
 TEST_F(LevelSetCheck, PartialSetSkipsTheWholeSetRules) {
-    levels.resize(139);
+    levels.resize(kLevelsPerDifficulty - 1);
     EXPECT_TRUE(CheckLevelSet(levels).empty());
 }
 

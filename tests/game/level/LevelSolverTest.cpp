@@ -37,10 +37,15 @@ TEST(LevelSolver, SameShapesCountOncePerAssignment) {
     EXPECT_EQ(CountSolutions(level).solutions, 2u);
 }
 
-TEST(LevelSolver, DifficultyMeasureIsTheCompleteSearchsNodes) {
-    const LevelModel level = ReadLevelModel(LevelDefinition(1, 19));
-    EXPECT_EQ(DifficultyMeasure(level), CountSolutions(level).nodes);
-    EXPECT_GT(DifficultyMeasure(level), DifficultyMeasure(ReadLevelModel(LevelDefinition(0, 0))));
+// Cells (0, 0), (0, 2), (0, 4) and (1, 1), counted by hand: the pair on (0, 0) and (1, 1),
+// then the bar, solve it (two pieces); the bar put first on (0, 0) leaves (0, 4) to the
+// pair, which finds no (1, 5) there (one piece more).
+TEST(LevelSolver, DifficultyMeasureCountsThePiecesPutDownInDeadEndsToo) {
+    const LevelModel level = Pieces({{{0, 0}, {1, 1}}, {{0, 2}, {0, 4}}});
+    EXPECT_EQ(DifficultyMeasure(level), 3u);
+    EXPECT_EQ(CountSolutions(level, 1).nodes, 2u) << "a search stopped at its solution";
+    EXPECT_GT(DifficultyMeasure(ReadLevelModel(LevelDefinition(1, 19))),
+              DifficultyMeasure(ReadLevelModel(LevelDefinition(0, 0))));
 }
 
 }  // namespace

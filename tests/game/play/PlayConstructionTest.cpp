@@ -8,7 +8,7 @@ namespace {
 
 const std::string kCube = "SpriteCubes/Hex/cube_";
 
-std::string SpriteOf(const hf::Object& o) { return o.Sprite() ? o.Sprite()->spritePath : ""; }
+std::string SpriteOf(const hf::Object& o) { return o.GetSprite() ? o.GetSprite()->spritePath : ""; }
 
 // Level index 0 of difficulty 0: pieces of 7, 7 and 5 cells on 19 board cells.
 TEST_F(PlayFixture, FirstLevelBuildsItsBoardPiecesAndOutlines) {

@@ -1,4 +1,6 @@
 // Dragging through real touch phases, three GUI passes a frame, on the fixture board.
+#include <functional>
+
 #include "PlayFixture.h"
 
 namespace game::test {
@@ -174,6 +176,41 @@ TEST_F(PlayDragging, TouchesOffThePiecesSelectNothing) {
     Tap({0, 11, 0});
     EXPECT_FALSE(Play().SeledItemFlag);
     EXPECT_EQ(LogCount("Physics cube_0"), 0);
+}
+
+// Three GUI passes a frame, and each act heard once: a lift for every pick, then
+// a snap with a buzz for a drop the board takes, a return for any other.
+TEST_F(PlayDragging, EveryPickAndDropIsHeardOnce) {
+    using Sounds = std::vector<std::string>;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Sounds heard;
+        int buzzes;
+    };
+    const Step steps[] = {
+        {"tap in the tray", [&] { Tap(Anchor(3)); }, {"lift", "return"}, 0},
+        {"onto the board", [&] { DragToCell(3, 6, 12); }, {"lift", "snap"}, 1},
+        {"tap on the board", [&] { Tap(Anchor(3)); }, {"lift", "snap"}, 1},
+        {"onto a covered cell", [&] { DragToCell(2, 6, 12); }, {"lift", "return"}, 0},
+        {"off the board", [&] { DragToCell(2, 9, 9); }, {"lift", "return"}, 0},
+        {"down to the tray",
+         [&] {
+             DragAnchorTo(3, {-2, -3, 0});
+         },
+         {"lift", "return"},
+         0},
+        {"on no piece", [&] { Tap(CellCentre(5, 3)); }, {}, 0},
+    };
+    for (const Step& step : steps) {
+        const size_t heardBefore = Heard().size();
+        const size_t buzzesBefore = backend_.Recorder().Vibrations().size();
+        step.act();
+        EXPECT_EQ(Sounds(Heard().begin() + heardBefore, Heard().end()), step.heard) << step.what;
+        EXPECT_EQ(backend_.Recorder().Vibrations().size() - buzzesBefore, size_t(step.buzzes))
+            << step.what;
+    }
+    EXPECT_EQ(backend_.Recorder().Vibrations(), (std::vector<int>{12, 12}));
 }
 
 TEST_F(PlayDragging, PieceIndexFromTheGroupName) {

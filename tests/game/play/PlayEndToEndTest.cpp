@@ -100,6 +100,16 @@ protected:
             ++n;
         return n;
     }
+    // The lines that begin with one of `prefixes`, in order.
+    static std::vector<std::string> LinesOf(const std::string& out,
+                                            std::initializer_list<const char*> prefixes) {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            for (const char* prefix : prefixes)
+                if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        return lines;
+    }
     float PrefFloat(const std::string& key) { return Engine().GetPrefs().GetFloat(key); }
     int PrefInt(const std::string& key) { return Engine().GetPrefs().GetInt(key); }
 
@@ -141,9 +151,12 @@ TEST_F(PlayRunner, TheLevelCommandTakesOnlyLevelsThatExist) {
     }
     EXPECT_EQ(MenuScript::SelDiff, 0);
     EXPECT_EQ(MenuScript::SelLevel, 0);
+    LevelScript::RecordTime[3] = 77;  // left by the selection of the other difficulty
     Run("level 1 139\nframe 2\n");
     EXPECT_EQ(Play().SelDiff, 1);
     EXPECT_EQ(Play().SelLevel, 139);
+    EXPECT_EQ(MenuScript::SelPage, 6) << "the page level selection shows it on";
+    EXPECT_EQ(LevelScript::RecordTime[3], 0) << "difficulty 1's records are read";
 }
 
 // The two equal bars of the fixture board change places.
@@ -175,6 +188,29 @@ TEST_F(PlayRunner, PiecesMovedBackAndForth) {
     out += Run(SolveScript());
     EXPECT_EQ(Occurrences(out, Final(0, 1)), 1) << out;
     EXPECT_EQ(PrefInt("RecordCount_0_1"), 1);
+}
+
+// What a player hears, in order with the rest: a lift, then a snap with a buzz
+// or a return, for every drop; one flourish as the completion effects start;
+// a tap for the panel's button.
+TEST_F(PlayRunner, AWonLevelIsHeardDropByDrop) {
+    StartRunner();
+    Run(Level(0, 1));
+    const std::vector<std::string> snap = {"sound: lift", "sound: snap", "haptic: 12"};
+    const std::vector<std::string> back = {"sound: lift", "sound: return"};
+    std::vector<std::string> expected;
+    std::string out = Run(DragToSolution(0));
+    out += Run(Drag(0, {-2, -4, 0}) + DragToSolution(1));
+    auto [row, col] = SolutionAnchor(1);
+    out += Run(DragToCell(0, row, col));
+    for (const auto* heard : {&snap, &back, &snap, &back})
+        expected.insert(expected.end(), heard->begin(), heard->end());
+    for (int k = 0; k < PieceCount(); ++k)
+        expected.insert(expected.end(), snap.begin(), snap.end());
+    out += Run(SolveScript() + "wait 2\ntap @FinalPanel/FinalGroup/done_home\nwait 0.5\n");
+    expected.insert(expected.end(), {"log: Final 10000  0 1", "log: SetFinalSpecialEffects 2",
+                                     "sound: flourish", "sound: button"});
+    EXPECT_EQ(LinesOf(out, {"sound: ", "haptic: ", "log: Final", "log: SetFinal"}), expected);
 }
 
 TEST_F(PlayRunner, EscapeLeavesWithoutARecord) {

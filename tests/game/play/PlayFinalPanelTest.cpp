@@ -53,6 +53,7 @@ TEST_F(PlayFinalPanel, NextPlaysTheFollowingLevelOnce) {
     CompleteFixtureBoard(3);
     Press("FinalPanel/FinalGroup/done_next");
     EXPECT_EQ(LogCount("PhysicsView done_next"), 3);
+    EXPECT_EQ(TimesHeard(hf::kButtonSound), 1);
     EXPECT_EQ(MenuScript::SelLevel, 8);
     EXPECT_EQ(SceneName(), "MainGame");
     EXPECT_EQ(Play().SelLevel, 8);

@@ -9,8 +9,11 @@
 #include "../GameFixture.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
+#include "support/ExpectNear.h"
 
 namespace game::test {
+
+using hf::test::Near;
 
 // Five pieces on fifteen cells: two equal bars, 0 in row 5 and 1 in row 7, each
 // on columns 3 to 9; a single cell, 2 at row 5, column 13; piece 3 over rows 6
@@ -29,7 +32,7 @@ public:
     inline static std::string Definition;
 
 protected:
-    void CopyLevelToBuffers(int) override { CopyDefinitionToBuffers(Definition); }
+    void CopyLevelToBuffers(int) override { ParseDefinition(*this, Definition); }
 };
 
 // Stages the play scene and its cell templates; `controller` replaces the scene's behaviour.
@@ -158,10 +161,6 @@ protected:
     }
     int LogCount(const std::string& line) const {
         return static_cast<int>(std::count(log_.begin(), log_.end(), line));
-    }
-    bool Near(hf::Vec3 a, hf::Vec3 b, float eps = 1e-4f) {
-        return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps &&
-               std::fabs(a.z - b.z) < eps;
     }
 };
 

@@ -1,6 +1,9 @@
 // The board mapping and its lopsided rounding, and the tray's resting points.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "game/play/PlayScript.h"
 
 namespace game {
@@ -44,6 +47,20 @@ TEST(PlayGeometry, CaptureWindowEdges) {
         EXPECT_EQ(play.CalePointLocX(e.at), e.cell) << "x " << e.at;
     for (Edge e : {Edge{2.64f, 5}, {2.63f, 4}, {3.83f, 5}, {3.84f, 6}})
         EXPECT_EQ(play.CalePointLocY(e.at), e.cell) << "y " << e.at;
+}
+
+// Whatever a dragged piece's position has become, its cells land outside the board, never on it.
+TEST(PlayGeometry, PointsFarBeyondTheBoardMapFarOutsideIt) {
+    PlayScript play = LaidOut();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (float far : {1e12f, 1e30f, std::numeric_limits<float>::max(), kInf}) {
+        EXPECT_EQ(play.CalePointLocX(far), INT_MAX) << far;
+        EXPECT_EQ(play.CalePointLocY(far), INT_MAX) << far;
+        EXPECT_EQ(play.CalePointLocX(-far), INT_MIN) << far;
+        EXPECT_EQ(play.CalePointLocY(-far), INT_MIN) << far;
+    }
+    EXPECT_EQ(play.CalePointLocX(std::numeric_limits<float>::quiet_NaN()), INT_MIN);
+    EXPECT_EQ(play.CalePointLocY(std::numeric_limits<float>::quiet_NaN()), INT_MIN);
 }
 
 TEST(PlayGeometry, BoardSpan) {

@@ -25,7 +25,7 @@ protected:
         PlayScript& play = Play();
         std::string look;
         auto agree = [&](const hf::Object& o) {
-            const std::string& s = o.Sprite()->spritePath;
+            const std::string& s = o.GetSprite()->spritePath;
             if (look.empty()) look = s;
             if (s != look) look = "mixed";
         };
@@ -41,6 +41,18 @@ protected:
         Play().KeyBusyTime = 0;
     }
 };
+
+// Every press taps like any button; only a hint that starts chimes too.
+TEST_F(PlayHints, AHintShownIsHeard) {
+    StartFixtureRested();
+    PressHint();
+    EXPECT_EQ(Heard(), std::vector<std::string>{hf::kButtonSound}) << "before 3 s of play";
+    Run(90);
+    PressHint();
+    PressHint();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{hf::kButtonSound, "hint", hf::kButtonSound,
+                                                 hf::kButtonSound}));
+}
 
 TEST_F(PlayHints, TheButtonWaitsForThreeSecondsOfPlayAndForTheRunningHint) {
     PlayScript& play = StartFixtureRested();

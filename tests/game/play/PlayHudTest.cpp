@@ -1,5 +1,7 @@
 // The HUD: the clock text and its rounding, the capped clock, the level and
 // best labels, and the HUD's move on tall screens.
+#include <limits>
+
 #include "PlayFixture.h"
 
 namespace game::test {
@@ -18,7 +20,10 @@ TEST(PlayClock, Format) {
                    {3725, "62:05"},
                    {59.9996f, "01:00"},
                    {59.9994f, "00:59"},
-                   {5999.9f, "99:59"}})
+                   {5999.9f, "99:59"},
+                   {59999, "999:59"},
+                   {1e9f, "999:59"},
+                   {std::numeric_limits<float>::infinity(), "999:59"}})
         EXPECT_EQ(PlayScript::FormatClock(c.seconds), c.text) << c.seconds;
 }
 

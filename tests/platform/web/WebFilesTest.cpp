@@ -93,7 +93,7 @@ TEST(MemoryFileSystemTest, AnswersAsPosixDoes) {
         {"create under a file", [&] { return fs.CreateFile("/data/store/f"); }, ENOTDIR},
         {"create over a folder", [&] { return fs.CreateFile("/data/sub"); }, EISDIR},
         {"read a missing file", [&] { return fs.ReadFile("/data/none", read, 100); }, ENOENT},
-        {"read a folder", [&] { return fs.ReadFile("/data/sub", read, 100); }, EISDIR},
+        {"read a folder", [&] { return fs.ReadFile("/data/sub", read, 100); }, kNotARegularFile},
         {"read past the limit", [&] { return fs.ReadFile("/data/store", read, 2); }, EFBIG},
         {"rename a missing file", [&] { return fs.Rename("/data/none", "/data/x"); }, ENOENT},
         {"rename over a folder", [&] { return fs.Rename("/data/store", "/data/sub"); }, EISDIR},
@@ -102,6 +102,8 @@ TEST(MemoryFileSystemTest, AnswersAsPosixDoes) {
         {"open a file as a folder", [&] { return fs.OpenFolder("/data/store"); }, ENOTDIR},
         {"write to no descriptor", [&] { return fs.Write(99, "x", 1); }, EBADF},
         {"fsync no descriptor", [&] { return fs.Fsync(99); }, EBADF},
+        {"size of no descriptor", [&] { return fs.SizeOf(99); }, EBADF},
+        {"lock a folder", [&] { return fs.Lock("/data/sub"); }, EISDIR},
         {"make folders through a file", [&] { return fs.MakeFolders("/data/store/deeper"); },
          ENOTDIR},
     };
@@ -133,6 +135,19 @@ TEST(MemoryFileSystemTest, NamesShareBytesAsInodesDo) {
     std::vector<std::string> names;
     ASSERT_EQ(fs.ListFolder("/data/", names), 0);
     EXPECT_EQ(names, (std::vector<std::string>{"b", "sub"}));
+}
+
+TEST(MemoryFileSystemTest, LockIsHeldUntilItsDescriptorCloses) {
+    MemoryFileSystem fs;
+    fs.MakeFolders("/data");
+    int held = fs.Lock("/data/lock");
+    ASSERT_GE(held, 0);
+    EXPECT_EQ(fs.Lock("/data/lock"), -1);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    fs.Close(held);
+    int again = fs.Lock("/data/lock");
+    EXPECT_GE(again, 0);
+    EXPECT_EQ(fs.SizeOf(again), 0);
 }
 
 class LocalStorageTest : public ::testing::Test {

@@ -1,5 +1,8 @@
 // The play scene's records: read at start-up, written once per completed play.
-#include "../play/PlayFixture.h"
+#include <climits>
+#include <limits>
+
+#include "PlayFixture.h"
 #include "platform/Prefs.h"
 #include "platform/posix/PosixFileSystem.h"
 
@@ -53,6 +56,40 @@ TEST_F(PlayRecords, AStoredTimeBelowOneSecondIsNoRecord) {
     Seed({{"RecordTime_0_3", 0.5f}}, {});
     StartLevel(0, 3).WriteRecord(0, 3, 99);
     EXPECT_EQ(Time("RecordTime_0_3"), 99);
+}
+
+// No finite positive number is no best time: nothing shows and any play replaces it.
+TEST_F(PlayRecords, AStoredTimeThatIsNoNumberIsNoRecord) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (float stored : {std::numeric_limits<float>::quiet_NaN(), kInf, -kInf, -4.0f}) {
+        engine_.reset();
+        Seed({{"RecordTime_0_3", stored}}, {});
+        PlayScript& play = StartLevel(0, 3);
+        EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "") << stored;
+        play.WriteRecord(0, 3, 99);
+        EXPECT_EQ(Time("RecordTime_0_3"), 99) << stored;
+    }
+}
+
+TEST_F(PlayRecords, AStoredTimeTooLongToShowIsShownCappedUntilBeaten) {
+    Seed({{"RecordTime_0_3", 1e9f}}, {});
+    PlayScript& play = StartLevel(0, 3);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "999:59");
+    play.WriteRecord(0, 3, 5000);
+    EXPECT_EQ(Time("RecordTime_0_3"), 5000);
+}
+
+// The counts of a very long life of play stop at the largest int, never wrap.
+TEST_F(PlayRecords, CountsStopAtTheLargestInt) {
+    Seed({}, {{"RecordCount_0_5", INT_MAX - 1}, {"RecordAllCount", INT_MAX}});
+    PlayScript& play = StartLevel(0, 5);
+    play.WriteRecord(0, 5, 40);
+    EXPECT_EQ(Count("RecordCount_0_5"), INT_MAX);
+    EXPECT_EQ(Count("RecordAllCount"), INT_MAX);
+    play.WriteRecord(0, 5, 40);
+    EXPECT_EQ(Count("RecordCount_0_5"), INT_MAX);
+    EXPECT_EQ(play.RecordCount, INT_MAX);
+    EXPECT_EQ(play.RecordAllCount, INT_MAX);
 }
 
 TEST_F(PlayRecords, DifficultiesKeepTheirOwnRecords) {

@@ -3,6 +3,7 @@
 #include "game/frontend/LevelScript.h"
 #include "game/play/PlayScript.h"
 #include "game/records/RecordKeys.h"
+#include "game/records/RecordValues.h"
 #include "platform/Engine.h"
 
 namespace game {
@@ -14,7 +15,7 @@ constexpr float kRecordFrom = 1;  // a stored best time below this is no record
 
 void PlayScript::ReadRecord(int red, int rel) {
     const hf::Prefs& prefs = GetEngine().GetPrefs();
-    RecordTime = prefs.GetFloat(records::RecordTimeKey(red, rel));
+    RecordTime = records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(red, rel)));
     RecordCount = prefs.GetInt(records::RecordCountKey(red, rel));
     RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
 }
@@ -33,10 +34,10 @@ void PlayScript::WriteRecord(int red, int rel, float val) {
         RecordTime = val;
         prefs.SetFloat(records::RecordTimeKey(red, rel), val);
     }
-    RecordCount = RecordCount + 1;
+    RecordCount = records::CountedOnceMore(RecordCount);
     prefs.SetInt(records::RecordCountKey(red, rel), RecordCount);
     RecordCount = prefs.GetInt(records::RecordCountKey(red, rel));
-    RecordAllCount = RecordAllCount + 1;
+    RecordAllCount = records::CountedOnceMore(RecordAllCount);
     prefs.SetInt(records::kRecordAllCountKey, RecordAllCount);
     RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
 }

@@ -1,0 +1,42 @@
+#include "platform/sdl/FrameLayer.h"
+
+namespace hf {
+
+FrameLayer::FrameLayer(SDL_Renderer* renderer, Uint32 outputFormat)
+    : renderer_(renderer), format_(outputFormat) {}
+
+FrameLayer::~FrameLayer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
+
+size_t FrameLayer::Reusable(const DrawList& list) const {
+    size_t held = held_.Count();
+    return held > 0 && list.SamePrefix(held_) == held ? held : 0;
+}
+
+size_t FrameLayer::StablePrefix(const DrawList& list) const {
+    size_t stable = list.SamePrefix(previous_);
+    return stable >= kMinItems ? stable : 0;
+}
+
+bool FrameLayer::Target(const DrawList& list) {
+    held_.Clear();
+    int w = 0, h = 0;
+    if (layer_) SDL_QueryTexture(layer_, nullptr, nullptr, &w, &h);
+    if (!layer_ || w != list.width || h != list.height) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, list.width,
+                                   list.height);
+        if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    return layer_ && SDL_SetRenderTarget(renderer_, layer_) == 0;
+}
+
+void FrameLayer::Keep(const DrawList& list, size_t count) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    held_.CopyFrom(list, count);
+}
+
+void FrameLayer::CopyToOutput() { SDL_RenderCopy(renderer_, layer_, nullptr, nullptr); }
+
+}  // namespace hf

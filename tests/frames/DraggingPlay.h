@@ -1,0 +1,72 @@
+// The shipped play scene on its first level, played on a given backend, with
+// piece 0 picked up and carried about by the finger (or the mouse), and
+// frames run one at a time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game/GameBehaviours.h"
+#include "game/frontend/NavigationState.h"
+#include "game/play/PlayScript.h"
+#include "platform/CameraMath.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace hf::test {
+
+class DraggingPlay {
+public:
+    // Moves the finger to `at` (screen pixels, y up) before the next frame.
+    using Move = std::function<void(Engine&, InputEvent::Kind, Vec2 at)>;
+
+    DraggingPlay(PlatformBackend& backend, const std::string& folder, Move move)
+        : engine_(backend, Config(folder)), move_(std::move(move)) {
+        game::RegisterGameBehaviours();
+        game::navigationState.Reset();
+        engine_.Boot();
+        Frames(100);
+        Vec3 anchor = Play().MastCubeGroupObj[0]->Child(0)->WorldPosition();
+        Vec3 s = WorldToScreenPoint(*engine_.MainCamera(), engine_.Screen(), anchor);
+        start_ = {s.x, s.y};
+        move_(engine_, InputEvent::Kind::FingerDown, start_);
+        engine_.Frame(kNominalFrameTime);
+    }
+    ~DraggingPlay() { std::filesystem::remove_all(engine_.Config().dataDir); }
+
+    game::PlayScript& Play() {
+        return *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
+    }
+    Engine& GetEngine() { return engine_; }
+    void Frames(int n, float dt = kNominalFrameTime) {
+        for (int i = 0; i < n; ++i) engine_.Frame(dt);
+    }
+    // Frames with the piece carried along a zigzag of kZigzag steps, one step a frame.
+    void DragFrames(int n, float dt = kNominalFrameTime) {
+        for (int i = 0; i < n; ++i, ++step_) {
+            float phase = static_cast<float>(step_ % kZigzag) / kZigzag;
+            float up = (phase < 0.5f ? phase : 1 - phase) * engine_.ScreenHeight() * 0.4f;
+            move_(engine_, InputEvent::Kind::FingerMove, {start_.x + up * 0.3f, start_.y + up});
+            engine_.Frame(dt);
+        }
+    }
+    static constexpr int kZigzag = 40;
+
+private:
+    static EngineConfig Config(const std::string& folder) {
+        EngineConfig config;
+        config.bootScene = "MainGame";
+        config.dataDir = std::filesystem::temp_directory_path() / folder;
+        config.logToStderr = false;
+        config.seed = 1;
+        return config;
+    }
+
+    Engine engine_;
+    Move move_;
+    Vec2 start_;
+    int step_ = 0;
+};
+
+}  // namespace hf::test

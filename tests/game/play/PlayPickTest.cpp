@@ -1,0 +1,97 @@
+// The pick goes by the drawn cell: a touch that begins anywhere on a piece
+// cell's hexagon lifts that piece, on the board among neighbours of other
+// pieces and in the tray, up to a hair inside the hexagon's edges.
+#include <cmath>
+#include <vector>
+
+#include "PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+using Kind = hf::InputEvent::Kind;
+
+// A piece cell's image is a pointy-top hexagon as wide across its flats as a
+// board column pair (1.4 units at board size), less a 2% border on each side.
+constexpr float kDrawnApothem = 0.7f * 0.96f;
+const float kDrawnCircumradius = kDrawnApothem / (std::sqrt(3.0f) / 2);
+
+// Points of the hexagon of circumradius r around the origin: a grid over it
+// and a ring of points a hair inside its edges, corners included.
+std::vector<hf::Vec3> SampledHexagon(float r) {
+    const float apothem = r * std::sqrt(3.0f) / 2;
+    auto inside = [&](float x, float y) {
+        return std::fabs(x) <= apothem && std::fabs(y) + std::fabs(x) / std::sqrt(3.0f) <= r;
+    };
+    std::vector<hf::Vec3> points;
+    const float step = r / 8;
+    for (float x = -r; x <= r; x += step)
+        for (float y = -r; y <= r; y += step)
+            if (inside(x, y)) points.push_back({x, y, 0});
+    const float rim = 0.995f * r;
+    for (int corner = 0; corner < 6; ++corner) {
+        const float a0 = 3.14159265f * (0.5f + corner / 3.0f), a1 = a0 + 3.14159265f / 3;
+        for (int i = 0; i < 8; ++i) {
+            const float t = i / 8.0f;
+            points.push_back({rim * ((1 - t) * std::cos(a0) + t * std::cos(a1)),
+                              rim * ((1 - t) * std::sin(a0) + t * std::sin(a1)), 0});
+        }
+    }
+    return points;
+}
+
+class PlayPick : public PlayFixture {
+protected:
+    // The piece a touch that begins at `at` lifts, -1 for none; the tap puts it back.
+    int PieceLiftedAt(hf::Vec3 at) {
+        Touch(Kind::FingerDown, at);
+        Run(1);
+        const int lifted = Play().SeledItemFlag ? Play().SeledIndex : -1;
+        Touch(Kind::FingerUp, at);
+        Run(1 + kReleaseFrames);
+        return lifted;
+    }
+    // Expects every sampled point of the hexagon of circumradius r around `centre` to lift k.
+    void ExpectHexagonLifts(hf::Vec3 centre, float r, int k) {
+        for (hf::Vec3 p : SampledHexagon(r)) {
+            const hf::Vec3 at{centre.x + p.x, centre.y + p.y, 0};
+            EXPECT_EQ(PieceLiftedAt(at), k) << "at (" << p.x << ", " << p.y << ") from the centre";
+        }
+    }
+    int ForeignNeighbours(int row, int col) {
+        constexpr int kSteps[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+        const int k = Play().LocTabExist[row][col];
+        int n = 0;
+        for (auto [dr, dc] : kSteps) {
+            const int r = row + dr, c = col + dc;
+            if (r < 0 || c < 0 || r >= PlayScript::kGrid || c >= PlayScript::kGrid) continue;
+            n += Play().LocTabExist[r][c] >= 0 && Play().LocTabExist[r][c] != k;
+        }
+        return n;
+    }
+    // The covered board cell with the most neighbours covered by other pieces.
+    std::pair<int, int> MostSurroundedCell() {
+        std::pair<int, int> best{-1, -1};
+        int most = -1;
+        for (int row = 0; row < PlayScript::kGrid; ++row)
+            for (int col = 0; col < PlayScript::kGrid; ++col)
+                if (Play().LocTabExist[row][col] >= 0 && ForeignNeighbours(row, col) > most) {
+                    most = ForeignNeighbours(row, col);
+                    best = {row, col};
+                }
+        return best;
+    }
+};
+
+TEST_F(PlayPick, EveryPointOfADrawnCellLiftsItsPiece) {
+    StartRested(1, 139);
+    const int last = PieceCount() - 1;
+    PlaceAllBut(last + 1, last);
+    const auto [row, col] = MostSurroundedCell();
+    ASSERT_GE(ForeignNeighbours(row, col), 4) << "a cell among other pieces";
+    ExpectHexagonLifts(CellCentre(row, col), kDrawnCircumradius, Play().LocTabExist[row][col]);
+    ExpectHexagonLifts(Anchor(last), kDrawnCircumradius * Play().MastObjsExtScale.x, last);
+}
+
+}  // namespace
+}  // namespace game::test
