@@ -148,12 +148,18 @@ export class Game {
     this.frameTime = frameTime;
   }
 
-  // Lets `count` game frames run.
+  // Lets `count` game frames run: when stepped, frames as the runner counts them (those of a
+  // game paused under a full-screen ad too), else frames that step the game.
   frames(count = 1) {
     return this.evaluate(async ([n, stepped]) => {
+      const nextFrame = () => new Promise((r) => requestAnimationFrame(r));
+      if (stepped) {
+        Module.hexfillRunFrames(n);
+        while (Module.hexfillFramesToRun() > 0) await nextFrame();
+        return;
+      }
       const target = Module.hexfillFrames() + n;
-      if (stepped) Module.hexfillRunFrames(n);
-      while (Module.hexfillFrames() < target) await new Promise((r) => requestAnimationFrame(r));
+      while (Module.hexfillFrames() < target) await nextFrame();
     }, [count, Boolean(this.frameTime)]);
   }
 
@@ -170,11 +176,17 @@ export class Game {
     return this.driver.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
+  // Frames to let run after a touch event: one when stepped, as the runner's; two in real
+  // time, so that an event that lands as a frame begins is still seen apart from the next.
+  get settleFrames() {
+    return this.frameTime ? 1 : 2;
+  }
+
   async tap(point) {
     await this.touch('touchStart', point);
-    await this.frames(2);
+    await this.frames(this.settleFrames);
     await this.touch('touchEnd', point);
-    await this.frames(2);
+    await this.frames(this.settleFrames);
   }
 
   async tapObject(path) {
@@ -188,7 +200,7 @@ export class Game {
     await this.frames(1);
     await this.moveFinger(from, to, steps);
     await this.touch('touchEnd', to);
-    await this.frames(2);
+    await this.frames(this.settleFrames);
   }
 
   async moveFinger(from, to, steps) {
