@@ -56,15 +56,14 @@ void WebBackend::Frame() {
         clock_.Restart();
         return;
     }
-    if (framesToRun_ == 0 && !engine_->Paused()) {
+    if (framesToRun_ == 0) {
         clock_.Restart();
         if (RedrawRequested()) Present(engine_->LastDrawList());
         return;
     }
+    if (framesToRun_ > 0) --framesToRun_;
     float dt = clock_.Next(hfFrameTime());
-    uint64_t stepsBefore = engine_->FrameCount();
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
-    if (framesToRun_ > 0 && engine_->FrameCount() > stepsBefore) --framesToRun_;
     if (engine_->QuitRequested()) EndGame();
 }
 

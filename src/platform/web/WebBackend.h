@@ -52,11 +52,11 @@ public:
     // Every frame then lasts `seconds` whatever the clock says, as in the
     // headless runner (browser tests that compare pictures); 0 goes back to the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
-    // The game then steps `frames` more frames (Engine::FrameCount) and holds,
-    // its last picture drawn again and input left queued, until the next call;
-    // -1 lets it run. Frames paused by a full-screen ad run freely meanwhile,
-    // so that input can close the ad.
+    // The game then runs `frames` more frames (calls of Engine::Frame, paused
+    // ones too, as the headless runner counts them) and holds, its picture
+    // kept and input left queued, until the next call; -1 lets it run.
     void RunFrames(long frames) { framesToRun_ = frames; }
+    long FramesToRun() const { return framesToRun_; }
 
     static constexpr const char* kDataDir = "/data";
     static constexpr const char* kAssetDir = "/assets";

@@ -390,6 +390,7 @@ var LibraryHexfillPage = {
     Module['hexfillTime'] = function() { return _hfTestTime(); };
     Module['hexfillSetFrameTime'] = function(seconds) { _hfTestSetFrameTime(seconds || 0); };
     Module['hexfillRunFrames'] = function(frames) { _hfTestRunFrames(frames); };
+    Module['hexfillFramesToRun'] = function() { return _hfTestFramesToRun(); };
     // A page that set this before the game started has it held from its first
     // frame, each frame this many seconds long, exactly as the headless runner plays.
     if (Module['hexfillStartStepped'] > 0) {

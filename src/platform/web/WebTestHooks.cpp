@@ -64,6 +64,10 @@ EMSCRIPTEN_KEEPALIVE void hfTestRunFrames(double frames) {
     hookedBackend->RunFrames(static_cast<long>(frames));
 }
 
+EMSCRIPTEN_KEEPALIVE double hfTestFramesToRun() {
+    return static_cast<double>(hookedBackend->FramesToRun());
+}
+
 // An object by slash path from a scene root, else by name anywhere; null when none.
 EMSCRIPTEN_KEEPALIVE const hf::Object* hfTestFind(const char* path) {
     const hf::Scene& scene = hookedEngine->CurrentScene();
