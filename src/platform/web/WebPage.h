@@ -9,7 +9,8 @@
 extern "C" {
 
 // --- page and canvas
-// Finds or makes the canvas and the back control and starts listening. Call once.
+// Finds (or makes) the canvas, finds the page's back control if it has one,
+// and starts listening. Call once.
 void hfPageStart(void);
 // Resizes the canvas's pixels to its CSS box × devicePixelRatio; writes width, height.
 void hfSyncCanvas(int* size);
@@ -21,8 +22,8 @@ int hfHideCount(void);
 double hfFrameTime(void);
 // navigator.languages joined by commas, into `out` (at most `size` bytes with the 0).
 void hfLanguages(char* out, int size);
-// Shows the on-screen back control and keeps a history entry so that the
-// browser's back comes to the game as Escape (1), or drops both (0).
+// Shows the page's back control, if it has one, and keeps a history entry so
+// that the browser's back comes to the game as Escape (1), or drops both (0).
 void hfSetBackTrap(int on);
 // Sets the page's data-scene and the test hook's scene name.
 void hfSetScene(const char* name);
