@@ -98,6 +98,8 @@ test('the four scenes match the desktop goldens', { timeout: TEST_TIMEOUT_MS }, 
   const screen = screenOf(commands);
   const viewport = { width: screen.width / SCALE, height: screen.height / SCALE };
   const phone = await openPhone(browser, { viewport });
+  // Held and stepped from the game's first frame, so that the boot scene's timing is the runner's.
+  await phone.page.addInitScript(() => { window.Module = { hexfillStartStepped: 1 / 60 }; });
   await phone.page.goto(server.url);
   await phone.game.stepFrames(1 / 60);
   // The back control is the page's, over the canvas; the goldens hold only the draw list.
