@@ -55,6 +55,7 @@ export async function openPhone(browser, options = {}) {
 
 // Each piece of a level's one solution: its cells as [line, column] of the board
 // printed by `hexfill-levels solve` (line 0 at the top of the screen), by piece id.
+// Difficulty 0 is Easy; index 0 is its level 1.
 export function levelSolution(difficulty, index) {
   const tool = join(NATIVE, 'tools/levels/hexfill-levels');
   const lines = execFileSync(tool, ['solve', String(difficulty), String(index)], { encoding: 'utf8' })
