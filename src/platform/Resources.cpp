@@ -5,6 +5,7 @@
 
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/PngInfo.h"
 
 namespace hf {
 
@@ -12,24 +13,6 @@ namespace {
 
 // Larger than any asset; a file past it is not one of ours.
 constexpr std::size_t kMaxAssetBytes = 32u << 20;
-
-uint32_t BigEndian32(const unsigned char* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-// Width and height from a PNG's header chunk; false when it is not a PNG.
-bool ReadPngSize(std::string_view bytes, int& width, int& height) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24) return false;
-    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
-        return false;
-    uint32_t w = BigEndian32(header + 16), h = BigEndian32(header + 20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 }  // namespace
 
@@ -52,14 +35,15 @@ const Sprite* Resources::FindSprite(const std::string& path, std::string& error)
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second.get();
     std::filesystem::path file = assetDir_ / (path + ".png");
-    std::string bytes;
-    int w = 0, h = 0;
-    if (files_.ReadFile(file, bytes, kMaxAssetBytes) != 0 || !ReadPngSize(bytes, w, h)) {
-        error = "sprite \"" + path + "\": no PNG at " + file.string();
+    std::string bytes, why;
+    PngInfo info;
+    if (files_.ReadFile(file, bytes, kMaxAssetBytes) != 0 || !ReadPngInfo(bytes, info, why)) {
+        error =
+            "sprite \"" + path + "\": no PNG at " + file.string() + (why.empty() ? "" : ": " + why);
         return nullptr;
     }
     auto& slot = sprites_[path];
-    slot = std::make_unique<Sprite>(path, file, w, h);
+    slot = std::make_unique<Sprite>(path, file, info.nominalWidth, info.nominalHeight);
     return slot.get();
 }
 

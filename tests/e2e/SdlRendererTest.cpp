@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,46 @@ TEST(SdlRendererTest, ScreenSizedSpritesDrawOnTheSoftwareRenderer) {
     for (int y = 0; y < 2340; ++y)
         for (int x = 0; x < 1080; ++x) wrong += !Near(canvas.At(x, y), {0, 200, 0, 255});
     EXPECT_EQ(wrong, 0);
+}
+
+// An image of one-texel stripes, red and blue, stored at half its sprite's
+// nominal size: its reduction counts the stored texels, not the nominal
+// pixels, so the stripes stay apart down to a texel a pixel. Drawn larger, the
+// software renderer (which samples the nearest texel) gets it enlarged
+// smoothly, but never past its nominal size: no blends but the 3:1 of one
+// doubling (and the pure colours its edges repeat).
+TEST(SdlRendererTest, ImagesStoredAtFewerPixelsAreScaledByTheirOwn) {
+    std::filesystem::path file = TestFolder("stored") / "stripes.png";
+    MakeSprite(file, 8, 8, [](int x, int) { return x % 2 ? kBlue : kRed; });
+    const Sprite nominal16("stripes", file, 16, 16);
+    const Rgba kPurple{128, 0, 128, 255}, kReddish{191, 0, 64, 255}, kBluish{64, 0, 191, 255};
+    const struct {
+        int drawn;
+        std::vector<Rgba> seen, alsoAllowed;  // every pixel is one of them, each seen is there
+    } cases[] = {{4, {kPurple}, {}},
+                 {8, {kRed, kBlue}, {}},
+                 {16, {kReddish, kBluish}, {kRed, kBlue}},
+                 {64, {kReddish, kBluish}, {kRed, kBlue}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        SoftwareCanvas canvas(c.drawn, c.drawn);
+        const float d = static_cast<float>(c.drawn);
+        AddQuad(canvas.list, &nominal16, {1, 1, 1, 1}, {0, 0}, {d, 0}, {d, d}, {0, d});
+        canvas.Draw();
+        std::vector<int> found(c.seen.size(), 0);
+        int other = 0;
+        for (int y = 0; y < c.drawn; ++y) {
+            for (int x = 0; x < c.drawn; ++x) {
+                const auto near = [&](Rgba k) { return Near(canvas.At(x, y), k, 8); };
+                const auto seen = std::find_if(c.seen.begin(), c.seen.end(), near);
+                if (seen != c.seen.end()) ++found[seen - c.seen.begin()];
+                other += seen == c.seen.end() &&
+                         std::none_of(c.alsoAllowed.begin(), c.alsoAllowed.end(), near);
+            }
+        }
+        EXPECT_EQ(other, 0);
+        for (int n : found) EXPECT_GT(n, 0);
+    }
 }
 
 TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
@@ -286,6 +327,16 @@ TEST(SpriteTexturesTest, ReductionKeepsATexelPerDrawnPixel) {
     for (auto [scale, reduction] : cases) EXPECT_EQ(ReductionFor(scale), reduction) << scale;
 }
 
+TEST(SpriteTexturesTest, EnlargementLeavesATexelAPixelOrMoreButStopsAtTheNominalSize) {
+    const struct {
+        float scale, density;
+        int doublings;
+    } cases[] = {{0.5f, 0.25f, 0}, {1, 0.25f, 0},   {1.1f, 0.25f, 1}, {2, 0.25f, 1},
+                 {2.1f, 0.25f, 2}, {100, 0.25f, 2}, {100, 1, 0},      {100, 17 / 1080.0f, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EnlargementFor(c.scale, c.density), c.doublings) << c.scale << " " << c.density;
+}
+
 using Rows = std::vector<std::vector<uint8_t>>;
 
 // The rows a reducer gives back for `rows` (RGBA32, all of one width).
@@ -319,6 +370,33 @@ TEST(ImagePixelsTest, RowsLeftWithoutAPartnerAreHalvedAloneAtEveryLevel) {
     EXPECT_EQ(once[1][0], 200);
     ASSERT_EQ(twice.size(), 1u);
     EXPECT_EQ(twice[0], (std::vector<uint8_t>{125, 125, 125, 255}));
+}
+
+// The rows an enlarger gives back for `rows` (RGBA32, all of one width).
+Rows Enlarge(const Rows& rows, int doublings) {
+    Rows out;
+    int width = static_cast<int>(rows[0].size() / 4), height = static_cast<int>(rows.size());
+    size_t bytes = static_cast<size_t>(width) * 4 << doublings;
+    RowEnlarger enlarger(width, height, doublings,
+                         [&](const uint8_t* row) { out.emplace_back(row, row + bytes); });
+    for (const auto& row : rows) enlarger.Push(row.data());
+    enlarger.Finish();
+    EXPECT_EQ(static_cast<int>(out.size()), enlarger.Height());
+    EXPECT_EQ(enlarger.Width(), width << doublings);
+    return out;
+}
+
+TEST(ImagePixelsTest, DoublingBlendsNeighboursThreeToOneWeighingColourByAlpha) {
+    // Opaque red beside clear black: the black lends no darkness, only transparency.
+    Rows across = Enlarge({{255, 0, 0, 255, 0, 0, 0, 0}}, 1);
+    const std::vector<uint8_t> row{255, 0, 0, 255, 255, 0, 0, 191, 255, 0, 0, 64, 0, 0, 0, 0};
+    EXPECT_EQ(across, (Rows{row, row}));
+    // Greys 0 above 200: the edges repeat, between them 3:1 and 1:3.
+    Rows down = Enlarge({{0, 0, 0, 255}, {200, 200, 200, 255}}, 1);
+    ASSERT_EQ(down.size(), 4u);
+    const int expected[] = {0, 50, 150, 200};
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(down[y][0], expected[y]) << y;
+    EXPECT_EQ(Enlarge({{0, 0, 0, 255}, {200, 200, 200, 255}}, 3).size(), 16u);
 }
 
 TEST(ImagePixelsTest, ReductionStopsAtOnePixel) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "Effects.h"
 #include "Palette.h"
@@ -10,6 +9,9 @@
 namespace art {
 
 namespace {
+
+// The lattice lines' opacity: a faint trace behind everything.
+constexpr double kLatticeAlpha = 0.035;
 
 // SplitMix64: the same sequence on every platform, unlike the standard distributions.
 class Sequence {
@@ -43,49 +45,6 @@ void PaintLight(const Canvas& canvas, const BackdropLook& look) {
     cairo_paint(cr);
 }
 
-std::vector<Point> LatticeCentres(const Canvas& canvas, double r) {
-    const double dx = std::sqrt(3.0) * r, dy = 1.5 * r;
-    std::vector<Point> centres;
-    for (int row = -1; row * dy < canvas.Height() + r; ++row) {
-        for (int col = -1; col * dx < canvas.Width() + dx; ++col) {
-            centres.push_back({col * dx + (row % 2 != 0 ? dx / 2 : 0), row * dy});
-        }
-    }
-    return centres;
-}
-
-// Lines fade in towards the bottom; a few cells are faintly filled for texture.
-void PaintLattice(const Canvas& canvas, const BackdropLook& look) {
-    cairo_t* cr = canvas.Cr();
-    const double r = canvas.Width() / 9.0;
-    const std::vector<Point> centres = LatticeCentres(canvas, r);
-    Sequence chance(0x4845584649ull);
-    for (const Point& c : centres) {
-        if (chance.Next() >= 0.1) continue;
-        SetSource(cr, palette::kWhite, look.latticeAlpha * (0.15 + 0.35 * c.y / canvas.Height()));
-        RoundedHexagon(cr, c, r * 0.9, r * 0.18);
-        cairo_fill(cr);
-    }
-    for (const Point& c : centres) RoundedHexagon(cr, c, r * 0.9, r * 0.18);
-    SetVerticalGradient(cr, 0, {palette::kWhite, look.latticeAlpha * 0.35}, canvas.Height(),
-                        {palette::kWhite, look.latticeAlpha});
-    cairo_set_line_width(cr, std::max(2.0, canvas.Width() / 400.0));
-    cairo_stroke(cr);
-}
-
-void PaintStars(const Canvas& canvas, int count) {
-    cairo_t* cr = canvas.Cr();
-    Sequence place(0x53544152ull);
-    for (int i = 0; i < count; ++i) {
-        const double x = place.Next() * canvas.Width();
-        const double y = std::pow(place.Next(), 1.6) * canvas.Height() * 0.7;
-        const double size = 1.2 + place.Next() * place.Next() * 3.5;
-        SetSource(cr, Lighter(palette::kGold, 0.6), 0.35 + 0.5 * place.Next());
-        Circle(cr, {x, y}, size);
-        cairo_fill(cr);
-    }
-}
-
 void PaintVignette(const Canvas& canvas) {
     cairo_t* cr = canvas.Cr();
     const double w = canvas.Width(), h = canvas.Height();
@@ -100,12 +59,39 @@ void PaintVignette(const Canvas& canvas) {
 
 }  // namespace
 
+void PaintStarField(const Canvas& canvas, int count, double backdropHeight, double top) {
+    cairo_t* cr = canvas.Cr();
+    Sequence place(0x53544152ull);
+    for (int i = 0; i < count; ++i) {
+        const double x = place.Next() * canvas.Width();
+        const double y = std::pow(place.Next(), 1.6) * backdropHeight * 0.7 - top;
+        const double size = 1.2 + place.Next() * place.Next() * 3.5;
+        SetSource(cr, Lighter(palette::kGold, 0.6), 0.35 + 0.5 * place.Next());
+        Circle(cr, {x, y}, size);
+        cairo_fill(cr);
+    }
+}
+
 void PaintBackdrop(const Canvas& canvas, const BackdropLook& look) {
     PaintGradient(canvas, look);
     PaintLight(canvas, look);
-    PaintLattice(canvas, look);
-    PaintStars(canvas, look.stars);
     PaintVignette(canvas);
+}
+
+// The hexagons' centres lie on the tile's corners and edges, so each is cut into parts that the
+// neighbouring copies complete.
+void PaintLatticeTile(const Canvas& canvas) {
+    cairo_t* cr = canvas.Cr();
+    const double dx = canvas.Width() / 6.0, dy = canvas.Height() / 2.0, r = dy / 1.5;
+    for (int row = 0; row <= 2; ++row) {
+        for (int col = -1; col <= 6; ++col) {
+            const Point centre{(col + (row == 1 ? 0.5 : 0)) * dx, row * dy};
+            RoundedHexagon(cr, centre, r * 0.9, r * 0.18);
+        }
+    }
+    SetSource(cr, palette::kWhite, kLatticeAlpha);
+    cairo_set_line_width(cr, r / 45);
+    cairo_stroke(cr);
 }
 
 }  // namespace art

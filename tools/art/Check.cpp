@@ -1,38 +1,44 @@
 #include "Check.h"
 
-#include <array>
-#include <cstdint>
 #include <fstream>
-#include <optional>
+#include <string>
 
 #include "AssetContract.h"
+#include "platform/PngInfo.h"
 
 namespace art {
 
 namespace {
 
-struct PixelSize {
-    int width = 0, height = 0;
-};
-
-uint32_t BigEndian(const unsigned char* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+// The sizes as the game reads them, from the bytes it is promised to need; an empty error
+// and a false result when the file is absent.
+bool ReadSizes(const std::filesystem::path& file, hf::PngInfo& info, std::string& error) {
+    std::string head(hf::kArtPngHeadBytes, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return in.gcount() > 0 && hf::ReadPngInfo(head, info, error);
 }
 
-// Reads the size from the PNG header; nothing when the file is absent or not a PNG.
-std::optional<PixelSize> ReadPngSize(const std::filesystem::path& file) {
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::array<unsigned char, 24> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin())) {
-        return std::nullopt;
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// What is wrong with the asset's file, or nothing.
+std::string Fault(const std::filesystem::path& file, const Asset& asset) {
+    hf::PngInfo info;
+    std::string error;
+    if (!ReadSizes(file, info, error)) return error.empty() ? "missing" : error;
+    const PixelSize stored = StoredSize(asset);
+    if (info.nominalWidth != asset.width || info.nominalHeight != asset.height) {
+        return "nominal size " + SizeText(info.nominalWidth, info.nominalHeight) + ", expected " +
+               SizeText(asset.width, asset.height);
     }
-    if (std::string_view(reinterpret_cast<const char*>(&header[12]), 4) != "IHDR") {
-        return std::nullopt;
+    if (info.width != stored.width || info.height != stored.height) {
+        return "stored at " + SizeText(info.width, info.height) + ", expected " +
+               SizeText(stored.width, stored.height);
     }
-    return PixelSize{static_cast<int>(BigEndian(&header[16])),
-                     static_cast<int>(BigEndian(&header[20]))};
+    return {};
 }
 
 }  // namespace
@@ -41,13 +47,8 @@ bool CheckAssets(const std::filesystem::path& assets, std::ostream& out) {
     int faults = 0;
     for (const Asset& asset : AssetContract()) {
         const auto file = assets / (asset.path + ".png");
-        const auto size = ReadPngSize(file);
-        if (!size) {
-            out << "missing or not a PNG: " << file.string() << "\n";
-            ++faults;
-        } else if (size->width != asset.width || size->height != asset.height) {
-            out << "wrong size: " << file.string() << " is " << size->width << "x" << size->height
-                << ", expected " << asset.width << "x" << asset.height << "\n";
+        if (const std::string fault = Fault(file, asset); !fault.empty()) {
+            out << file.string() << ": " << fault << "\n";
             ++faults;
         }
     }

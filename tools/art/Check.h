@@ -1,4 +1,5 @@
-// Verifies that an assets folder holds every image of the contract at its contract size.
+// Verifies that an assets folder holds every image of the contract at its nominal and stored sizes,
+// read as the game reads them.
 #pragma once
 
 #include <filesystem>

@@ -1,9 +1,13 @@
 // Colours of the art in sRGB, with the few blends the painters need.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace art {
+
+// One pixel as stored: 8-bit red, green, blue and straight alpha.
+using Rgba8 = std::array<uint8_t, 4>;
 
 // sRGB components in [0, 1].
 struct Rgb {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "AssetContract.h"
@@ -11,11 +10,8 @@ namespace art {
 
 namespace {
 
-const Asset& WindowIcon() {
-    for (const Asset& asset : AssetContract())
-        if (asset.path == kWindowIconSprite) return asset;
-    throw std::runtime_error(std::string("no image in the contract is ") + kWindowIconSprite);
-}
+// Icons are small and seen alone on the desktop: the full palette.
+constexpr int kIconColours = 256;
 
 int Scaled(int length, double scale) {
     return std::max(1, static_cast<int>(std::lround(length * scale)));
@@ -31,7 +27,7 @@ void PaintSquare(const Asset& sprite, int size, const std::filesystem::path& fil
                              (size - painted.Height()) / 2);
     cairo_paint(square.Cr());
     std::filesystem::create_directories(file.parent_path());
-    square.SavePng(file);
+    square.SavePng(file, kIconColours);
 }
 
 }  // namespace
@@ -39,7 +35,7 @@ void PaintSquare(const Asset& sprite, int size, const std::filesystem::path& fil
 int PaintDesktopIcons(const std::filesystem::path& theme) {
     for (int size : kDesktopIconSizes) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        PaintSquare(WindowIcon(), size, theme / folder / "apps/hexfill.png");
+        PaintSquare(FindAsset(kWindowIconSprite), size, theme / folder / "apps/hexfill.png");
     }
     return static_cast<int>(std::size(kDesktopIconSizes));
 }

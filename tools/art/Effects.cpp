@@ -14,14 +14,16 @@ struct MaskRelease {
 };
 using Mask = std::unique_ptr<cairo_surface_t, MaskRelease>;
 
-// The blurred mask reaches past the canvas by the blur and any offset, so border edges stay soft.
+// The blurred mask reaches past the canvas by the blur and any offset, so border edges stay soft;
+// in stored pixels, as the blur is.
 double MaskPadding(double blur) { return std::ceil(blur * 1.5) + 64; }
 
-// Renders the shape's coverage (or its complement) into a blurred A8 mask of the padded canvas.
+// Renders the shape's coverage (or its complement) into a blurred A8 mask of the padded canvas;
+// the blur is in stored pixels.
 Mask BlurredCoverage(const Canvas& canvas, const PathFn& shape, bool outside, double blur) {
     const double pad = MaskPadding(blur);
-    const int width = canvas.Width() + 2 * static_cast<int>(pad);
-    const int height = canvas.Height() + 2 * static_cast<int>(pad);
+    const int width = canvas.StoredWidth() + 2 * static_cast<int>(pad);
+    const int height = canvas.StoredHeight() + 2 * static_cast<int>(pad);
     Mask mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
     cairo_t* cr = cairo_create(mask.get());
     cairo_matrix_t matrix;
@@ -38,6 +40,7 @@ Mask BlurredCoverage(const Canvas& canvas, const PathFn& shape, bool outside, do
     return mask;
 }
 
+// Offset and blur in stored pixels.
 void CompositeMask(cairo_t* cr, cairo_surface_t* mask, Point offset, double blur, Shade shade) {
     const double pad = MaskPadding(blur);
     cairo_save(cr);
@@ -47,22 +50,26 @@ void CompositeMask(cairo_t* cr, cairo_surface_t* mask, Point offset, double blur
     cairo_restore(cr);
 }
 
+Point Scaled(Point p, double by) { return {p.x * by, p.y * by}; }
+
 }  // namespace
 
 void PaintShadow(const Canvas& canvas, const PathFn& shape, Point offset, double blur,
                  Shade shade) {
-    const Mask mask = BlurredCoverage(canvas, shape, false, blur);
-    CompositeMask(canvas.Cr(), mask.get(), offset, blur, shade);
+    const double density = canvas.Density();
+    const Mask mask = BlurredCoverage(canvas, shape, false, blur * density);
+    CompositeMask(canvas.Cr(), mask.get(), Scaled(offset, density), blur * density, shade);
 }
 
 void PaintInnerShadow(const Canvas& canvas, const PathFn& shape, Point offset, double blur,
                       Shade shade) {
-    const Mask mask = BlurredCoverage(canvas, shape, true, blur);
+    const double density = canvas.Density();
+    const Mask mask = BlurredCoverage(canvas, shape, true, blur * density);
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
-    CompositeMask(cr, mask.get(), offset, blur, shade);
+    CompositeMask(cr, mask.get(), Scaled(offset, density), blur * density, shade);
     cairo_restore(cr);
 }
 

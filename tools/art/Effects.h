@@ -12,7 +12,8 @@ struct Shade {
     double alpha = 1;
 };
 
-// Offsets and blur are in canvas pixels; the shape is read in the context's current user space.
+// Offsets and blur are in nominal canvas pixels; the shape is read in the context's current user
+// space.
 void PaintShadow(const Canvas& canvas, const PathFn& shape, Point offset, double blur, Shade shade);
 // Shadow falling inside the shape from its edge, as if the shape were cut out of a surface.
 void PaintInnerShadow(const Canvas& canvas, const PathFn& shape, Point offset, double blur,

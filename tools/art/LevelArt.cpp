@@ -48,8 +48,7 @@ void PaintLevelBackground(const Canvas& canvas) {
                            .bottom = palette::kNavyDeep,
                            .lightAt = {0.5, 0.05},
                            .light = palette::kSky,
-                           .lightAlpha = 0.2,
-                           .latticeAlpha = 0.05});
+                           .lightAlpha = 0.2});
 }
 
 void PaintLevelCell(const Canvas& canvas) {

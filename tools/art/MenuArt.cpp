@@ -69,9 +69,13 @@ void PaintMenuBackground(const Canvas& canvas) {
                            .bottom = palette::kIndigo,
                            .lightAt = {0.5, 0.95},
                            .light = palette::kCoral,
-                           .lightAlpha = 0.22,
-                           .latticeAlpha = 0.06,
-                           .stars = 140});
+                           .lightAlpha = 0.22});
+}
+
+// The menu's camera shows the backdrop's middle 1376 nominal rows on every screen; the stars
+// above and below them are never seen.
+void PaintMenuStars(const Canvas& canvas) {
+    PaintStarField(canvas, 140, 2340, (2340 - canvas.Height()) / 2.0);
 }
 
 void PaintEnglishTitle(const Canvas& canvas) {
@@ -114,12 +118,11 @@ void PaintHelpPanel(const Canvas& canvas) {
     cairo_fill(cr);
 }
 
-// A full cream moon with soft craters and a warm halo.
+// A full cream moon with soft craters; its warm halo is a layer of its own.
 void PaintMoon(const Canvas& canvas) {
     const Point c{canvas.Width() / 2.0, canvas.Height() / 2.0};
     const double r = canvas.Width() * 0.3;
     cairo_t* cr = canvas.Cr();
-    PaintShadow(canvas, CircleShape(c, r * 1.05), {0, 0}, r * 0.45, {palette::kGold, 0.55});
     cairo_pattern_t* face =
         cairo_pattern_create_radial(c.x - r * 0.3, c.y - r * 0.35, r * 0.1, c.x, c.y, r);
     AddStop(face, 0, Lighter(palette::kCream, 0.5));
@@ -134,6 +137,12 @@ void PaintMoon(const Canvas& canvas) {
     PaintCrater(cr, {c.x - r * 0.2, c.y + r * 0.55}, r * 0.09);
     PaintInnerShadow(canvas, CircleShape(c, r), {r * 0.12, r * 0.12}, r * 0.25,
                      {palette::kAmber, 0.45});
+}
+
+void PaintMoonHalo(const Canvas& canvas) {
+    const Point c{canvas.Width() / 2.0, canvas.Height() / 2.0};
+    const double r = canvas.Width() * 0.3;
+    PaintShadow(canvas, CircleShape(c, r * 1.05), {0, 0}, r * 0.45, {palette::kGold, 0.55});
 }
 
 }  // namespace art

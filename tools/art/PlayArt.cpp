@@ -39,8 +39,7 @@ void PaintPlayBackground(const Canvas& canvas) {
                            .bottom = palette::kNavyDeep,
                            .lightAt = {0.5, 0.3},
                            .light = palette::kIndigoLight,
-                           .lightAlpha = 0.35,
-                           .latticeAlpha = 0.05});
+                           .lightAlpha = 0.35});
 }
 
 void PaintCompletionPanel(const Canvas& canvas) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: hexfill-art ASSETS_DIR           paint every image into ASSETS_DIR\n"
-    "       hexfill-art --check ASSETS_DIR   verify every image exists at its contract size\n"
+    "       hexfill-art --check ASSETS_DIR   verify every image's nominal and stored sizes\n"
     "       hexfill-art --report             print the piece colour distances\n"
     "       hexfill-art --icons THEME_DIR    paint the desktop icon into a hicolor theme\n";
 
@@ -22,9 +22,10 @@ uintmax_t PaintAll(const std::filesystem::path& assets) {
     for (const art::Asset& asset : art::AssetContract()) {
         const auto file = assets / (asset.path + ".png");
         std::filesystem::create_directories(file.parent_path());
-        art::Canvas canvas(asset.width, asset.height);
+        const art::PixelSize stored = art::StoredSize(asset);
+        art::Canvas canvas(asset.width, asset.height, stored.width, stored.height);
         asset.paint(canvas);
-        canvas.SavePng(file);
+        canvas.SavePng(file, asset.storage.colours);
         bytes += std::filesystem::file_size(file);
     }
     return bytes;

@@ -41,6 +41,35 @@ private:
     int width_, height_;
 };
 
+// Enlarges an image handed over a row at a time from the top: `doublings`
+// times, each time to twice the width and height, each new pixel blending the
+// four nearest of the image before, weighted 9, 3, 3 and 1 by nearness (as
+// linear filtering samples them) and by alpha, so that transparent texels lend
+// no colour; edges repeat their last pixels. Holds a few rows per doubling.
+class RowEnlarger {
+public:
+    using Take = RowReducer::Take;
+    RowEnlarger(int width, int height, int doublings, Take take);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void Push(const uint8_t* row);
+    // After the last row: sends on the last rows, which wait for a neighbour below.
+    void Finish();
+
+private:
+    struct Level {
+        int width;  // of the rows it takes
+        std::vector<uint8_t> above, blended;
+        bool started = false;
+    };
+    void PushAt(size_t level, const uint8_t* row);
+    void Emit(size_t level, const uint8_t* nearRow, const uint8_t* farRow);
+
+    std::vector<Level> levels_;
+    Take take_;
+    int width_, height_;
+};
+
 // True when every pixel of the row is fully opaque.
 bool RowIsOpaque(const uint8_t* row, int width);
 // Multiplies colour by alpha in place.

@@ -21,6 +21,21 @@ void AskForRgba(png_structp png, png_infop info) {
     if (!alpha) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
 }
 
+// Reads every row of `png` through `scaler`, a RowReducer or RowEnlarger.
+template <class Scaler>
+std::string ReadThrough(PngReader& png, int times,
+                        const std::function<std::string(int width, int height)>& start,
+                        const RowReducer::Take& take) {
+    if (!png.Error().empty()) return png.Error();
+    Scaler scaler(png.Width(), png.Height(), times, take);
+    if (std::string refused = start(scaler.Width(), scaler.Height()); !refused.empty())
+        return refused;
+    while (const uint8_t* row = png.NextRow()) scaler.Push(row);
+    if (!png.Error().empty()) return png.Error();
+    scaler.Finish();
+    return {};
+}
+
 }  // namespace
 
 // libpng reports errors by a long jump back to the setjmp of the function
@@ -88,14 +103,13 @@ const uint8_t* PngReader::NextRow() {
 std::string ReadReduced(PngReader& png, int halvings,
                         const std::function<std::string(int width, int height)>& start,
                         const RowReducer::Take& take) {
-    if (!png.Error().empty()) return png.Error();
-    RowReducer reducer(png.Width(), png.Height(), halvings, take);
-    if (std::string refused = start(reducer.Width(), reducer.Height()); !refused.empty())
-        return refused;
-    while (const uint8_t* row = png.NextRow()) reducer.Push(row);
-    if (!png.Error().empty()) return png.Error();
-    reducer.Finish();
-    return {};
+    return ReadThrough<RowReducer>(png, halvings, start, take);
+}
+
+std::string ReadEnlarged(PngReader& png, int doublings,
+                         const std::function<std::string(int width, int height)>& start,
+                         const RowReducer::Take& take) {
+    return ReadThrough<RowEnlarger>(png, doublings, start, take);
 }
 
 }  // namespace hf

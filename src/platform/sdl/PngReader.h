@@ -54,5 +54,9 @@ private:
 std::string ReadReduced(PngReader& png, int halvings,
                         const std::function<std::string(int width, int height)>& start,
                         const RowReducer::Take& take);
+// The same, enlarged `doublings` times (RowEnlarger).
+std::string ReadEnlarged(PngReader& png, int doublings,
+                         const std::function<std::string(int width, int height)>& start,
+                         const RowReducer::Take& take);
 
 }  // namespace hf

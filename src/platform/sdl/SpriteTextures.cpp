@@ -26,6 +26,12 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The software renderer's triangles take the nearest texel; accelerated ones filter.
+bool SamplesNearestTexel(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // The software renderer has no custom blend modes; accelerated ones do.
 bool SupportsPremultipliedBlend(SDL_Renderer* renderer) {
     SDL_Texture* probe =
@@ -76,10 +82,19 @@ private:
     bool opaque_ = true, failed_ = false;
 };
 
-// The image of `file` reduced `reduction` times as a texture, read a few rows
-// at a time; nullptr, with `error` set, when it cannot be made.
-SDL_Texture* ReducedTexture(SDL_Renderer* renderer, const std::filesystem::path& file,
-                            int reduction, bool premultiply, bool& opaque, std::string& error) {
+// Stored texels per nominal pixel of the sprite: below 1 for an image stored
+// at fewer pixels than it is drawn for; 1 when the image cannot be read.
+float StoredDensity(const PngReader& png, const Sprite& sprite) {
+    if (png.Width() <= 0 || png.Height() <= 0 || sprite.WidthPx() <= 0 || sprite.HeightPx() <= 0)
+        return 1;
+    return std::min(static_cast<float>(png.Width()) / static_cast<float>(sprite.WidthPx()),
+                    static_cast<float>(png.Height()) / static_cast<float>(sprite.HeightPx()));
+}
+
+// The image of `png` halved `level` times (doubled, below zero) as a texture,
+// read a few rows at a time; nullptr, with `error` set, when it cannot be made.
+SDL_Texture* ScaledTexture(SDL_Renderer* renderer, PngReader& png, int level, bool premultiply,
+                           bool& opaque, std::string& error) {
     SDL_Texture* texture = nullptr;
     std::optional<TextureFill> fill;
     auto start = [&](int width, int height) -> std::string {
@@ -89,8 +104,9 @@ SDL_Texture* ReducedTexture(SDL_Renderer* renderer, const std::filesystem::path&
         fill.emplace(texture, width, premultiply);
         return {};
     };
-    PngReader png(file);
-    error = ReadReduced(png, reduction, start, [&](const uint8_t* row) { fill->Add(row); });
+    auto add = [&](const uint8_t* row) { fill->Add(row); };
+    error =
+        level >= 0 ? ReadReduced(png, level, start, add) : ReadEnlarged(png, -level, start, add);
     if (error.empty() && !fill->Finish()) error = SDL_GetError();
     if (error.empty()) {
         opaque = fill->Opaque();
@@ -109,8 +125,16 @@ int ReductionFor(float drawnScale) {
     return reduction < SpriteTextures::kMaxReduction ? reduction : SpriteTextures::kMaxReduction;
 }
 
+int EnlargementFor(float drawnScale, float density) {
+    int wanted = drawnScale > 1 ? static_cast<int>(std::ceil(std::log2(drawnScale))) : 0;
+    int toNominal = density < 1 ? static_cast<int>(std::lround(std::log2(1 / density))) : 0;
+    return std::clamp(wanted, 0, toNominal);
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
-    : renderer_(renderer), premultiplied_(SupportsPremultipliedBlend(renderer)) {}
+    : renderer_(renderer),
+      premultiplied_(SupportsPremultipliedBlend(renderer)),
+      nearestTexels_(SamplesNearestTexel(renderer)) {}
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [sprite, entry] : entries_)
@@ -120,9 +144,8 @@ SpriteTextures::~SpriteTextures() {
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale, float alpha) {
     Entry& entry = entries_[&sprite];
     entry.lastUsed = frame_;
-    int reduction = ReductionFor(drawnScale);
-    bool needsLoad = !entry.texture || reduction < entry.reduction;
-    if (needsLoad && !entry.failed) Load(sprite, reduction, entry);
+    bool needsLoad = !entry.texture || LevelFor(drawnScale, entry.density) < entry.level;
+    if (needsLoad && !entry.failed) Load(sprite, drawnScale, entry);
     if (!entry.texture) return nullptr;
     bool blends = !entry.opaque || alpha < 1;
     SDL_SetTextureBlendMode(entry.texture, !blends          ? SDL_BLENDMODE_NONE
@@ -131,10 +154,13 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float drawnScale, float a
     return entry.texture;
 }
 
-void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
+void SpriteTextures::Load(const Sprite& sprite, float drawnScale, Entry& entry) {
+    PngReader png(sprite.File());
+    const float density = StoredDensity(png, sprite);
+    const int level = LevelFor(drawnScale, density);
     std::string error;
     SDL_Texture* texture =
-        ReducedTexture(renderer_, sprite.File(), reduction, premultiplied_, entry.opaque, error);
+        ScaledTexture(renderer_, png, level, premultiplied_, entry.opaque, error);
     if (!texture) {
         entry.failed = true;
         HF_WARN("sdl", "cannot make a texture of " + sprite.File().string() + ": " + error);
@@ -143,7 +169,14 @@ void SpriteTextures::Load(const Sprite& sprite, int reduction, Entry& entry) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = texture;
-    entry.reduction = reduction;
+    entry.level = level;
+    entry.density = density;
+}
+
+int SpriteTextures::LevelFor(float drawnScale, float density) const {
+    const float perTexel = drawnScale / density;
+    if (perTexel < 1 || !nearestTexels_) return ReductionFor(perTexel);
+    return -EnlargementFor(perTexel, density);
 }
 
 void SpriteTextures::EndFrame() {
