@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The browser build's tests, run by tools/run-tests.sh after the native build
 # (whose hexfill-levels and hexfill-image they use): installs Debian's
-# emscripten, chromium, node and npm, builds the site into build/web/, installs
+# emscripten and chromium (and node and npm where the machine has none; the
+# machine's own Node.js 20 is kept), builds the site into build/web/, installs
 # playwright-core from the lockfile (npm ci; no browser download) and runs the
 # site-finishing tests and the browser tests (node's test runner) in headless
 # chromium. HEXFILL_WEB_TEST_JOBS: test files at once (default: a quarter of the cores).
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/setup/common.sh"
-hexfill_install emscripten chromium nodejs npm python3
+hexfill_install emscripten chromium python3
+command -v node >/dev/null || hexfill_install nodejs
+command -v npm >/dev/null || hexfill_install npm
 "$HEXFILL_ROOT/tools/web/build.sh"
 (cd "$HEXFILL_ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 
