@@ -1,7 +1,7 @@
 // The files the browser program carries from the asset folder: every scene
-// and template, and each image's PNG chunks but its pixels (the sizes and
-// colour type; the pixels are fetched by URL). Made at build time by
-// stage_assets.py into AssetPack.cpp.
+// and template, and of each image the PNG chunks that say its sizes, colour
+// type and transparency (the pixels are fetched by URL). Made at build time
+// by stage_assets.py into AssetPack.cpp.
 #pragma once
 
 #include <cstddef>

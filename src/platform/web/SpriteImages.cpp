@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/Resources.h"
+#include "platform/web/PngOpacity.h"
 #include "platform/web/WebPage.h"
 
 namespace hf {
@@ -16,27 +17,7 @@ std::string ImageUrl(const Sprite& sprite) {
     return sprite.File().relative_path().generic_string();
 }
 
-uint32_t BigEndian32(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
-}
-
-constexpr int kGreyColour = 0, kRgbColour = 2;
-
 }  // namespace
-
-bool PngDeclaresOpaque(std::string_view head) {
-    if (head.size() < 33 || head.substr(12, 4) != "IHDR") return false;
-    int colourType = static_cast<unsigned char>(head[25]);
-    if (colourType != kGreyColour && colourType != kRgbColour) return false;
-    for (size_t at = 8; at + 8 <= head.size();) {
-        std::string_view kind = head.substr(at + 4, 4);
-        if (kind == "tRNS") return false;
-        if (kind == "IDAT" || kind == "IEND") return true;
-        at += 12 + size_t{BigEndian32(head.data() + at)};
-    }
-    return false;  // the chunks go on past what was read: leave it blended
-}
 
 SpriteImages::~SpriteImages() {
     for (const auto& [sprite, entry] : entries_) hfTextureFree(entry.image.texture);

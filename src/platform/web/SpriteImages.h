@@ -3,13 +3,12 @@
 // browser the first time it is drawn, so that only the scenes a player opens
 // are downloaded; a texture unused for kKeepFrames is freed, as a scene's
 // art is megabytes. An image that cannot be had is logged once and drawn as
-// nothing. An image whose file says it has no alpha (a PNG of grey or RGB
-// colour with no transparency chunk: the backgrounds) is drawn without
-// blending, which a phone fills faster.
+// nothing. An image whose file says it has no alpha (a PNG of grey, RGB or
+// palette colour with no transparency chunk: the backgrounds) is drawn
+// without blending, which a phone fills faster.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_map>
 
 namespace hf {
@@ -37,7 +36,7 @@ public:
     void Forget() { entries_.clear(); }
 
     static constexpr uint64_t kKeepFrames = 120;
-    // The program carries each image's chunks but its pixels (stage_assets.py): a few bytes.
+    // The program carries a few chunks of each image (stage_assets.py): a few bytes.
     static constexpr size_t kHeadBytes = 64 << 10;
 
 private:
@@ -54,8 +53,5 @@ private:
     std::unordered_map<const Sprite*, Entry> entries_;
     uint64_t frame_ = 0;
 };
-
-// True when a PNG's first bytes say it has no alpha channel and no transparency chunk.
-bool PngDeclaresOpaque(std::string_view head);
 
 }  // namespace hf

@@ -5,9 +5,9 @@ its first screens draw.
     stage_assets.py ASSETS STAGE
 
 STAGE/AssetPack.cpp holds every scene and template as it is, and for each
-image its PNG header: every chunk but the pixel data, so that the engine reads
-the same sizes and colour type (IHDR, and any size chunk the art carries)
-while the pixels are fetched by URL (PackedAssets.h). STAGE/first-images.js
+image the PNG chunks that say what it is: its header (size and colour type),
+its text chunks (the art's nominal size) and whether it has transparency;
+not its pixels nor its palette, which are fetched by URL (PackedAssets.h). STAGE/first-images.js
 lists the images the boot and menu scenes name (and the ad banner the menu
 shows), for the page to fetch as soon as the first frame is drawn;
 STAGE/first-load.json lists the same with the game's own files.
@@ -20,11 +20,11 @@ import sys
 
 FIRST_SCENES = ("Boot", "Menu")
 FIRST_EXTRA_IMAGES = ("Ads/banner",)
-PIXEL_CHUNK = b"IDAT"
+KEPT_CHUNKS = (b"IHDR", b"tEXt", b"zTXt", b"iTXt", b"tRNS", b"IEND")
 
 
 def png_header(data: bytes, name: str) -> bytes:
-    """The PNG without its pixel chunks, ending with IEND."""
+    """The PNG's KEPT_CHUNKS, in their order, ending with IEND."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         sys.exit(f"stage_assets: {name} is not a PNG")
     out, at = [data[:8]], 8
@@ -32,7 +32,7 @@ def png_header(data: bytes, name: str) -> bytes:
         (length,) = struct.unpack(">I", data[at : at + 4])
         kind = data[at + 4 : at + 8]
         chunk = data[at : at + 12 + length]
-        if kind != PIXEL_CHUNK:
+        if kind in KEPT_CHUNKS:
             out.append(chunk)
         if kind == b"IEND":
             break
