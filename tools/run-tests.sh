@@ -44,4 +44,7 @@ hexfill_install desktop-file-utils man-db
 "$HEXFILL_ROOT/tests/package/package_test.sh" "$HEXFILL_ROOT"/build/package/hexfill_*.deb "$HEXFILL_ROOT"
 # ---- end of package ----
 
+# The browser build: its own set-up, site and tests (tests/web/run.sh).
+echo "== browser build"
+"$HEXFILL_ROOT/tests/web/run.sh"
 echo "hexfill: all tests passed"

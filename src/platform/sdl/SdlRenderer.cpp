@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/PolylineStroke.h"
 #include "platform/Resources.h"
 #include "platform/sdl/Placement.h"
 #include "platform/sdl/QuadMap.h"
@@ -29,29 +30,12 @@ uint8_t ToByte(float v) {
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-Vec2 Normalised(Vec2 v) {
-    float length = std::hypot(v.x, v.y);
-    return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{};
-}
-
-Vec2 Perpendicular(Vec2 d) { return {-d.y, d.x}; }
-
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float QuadArea(const Vec2 (&c)[4]) {
     return std::fabs(
                Cross({c[2].x - c[0].x, c[2].y - c[0].y}, {c[3].x - c[1].x, c[3].y - c[1].y})) /
            2;
-}
-
-// The offset from a polyline's point to its edge on the left: half the width
-// along the mitred normal of the segments before (`in`) and after (`out`).
-Vec2 MiterOffset(Vec2 in, Vec2 out, float halfWidth) {
-    Vec2 n = Normalised(
-        {Perpendicular(in).x + Perpendicular(out).x, Perpendicular(in).y + Perpendicular(out).y});
-    float cosine = n.x * Perpendicular(out).x + n.y * Perpendicular(out).y;
-    float length = halfWidth / std::max(cosine, 0.5f);  // sharp turns are cut at twice the width
-    return {n.x * length, n.y * length};
 }
 
 // The pixel format the renderer draws into: its window's, else that of the
@@ -256,20 +240,11 @@ void SdlRenderer::DrawScaledText(const TextTextures::Text& text, const SDL_FRect
 }
 
 void SdlRenderer::DrawLine(const DrawItem& item) {
+    StrokePolyline(item.points, item.width, edges_);
     vertices_.clear();
     indices_.clear();
     SDL_Color c = ToSdlColor(item.color);
-    const std::vector<Vec2>& p = item.points;
-    float half = item.width * 0.5f;
-    Vec2 in{};
-    for (size_t i = 0; i < p.size(); ++i) {
-        Vec2 out = i + 1 < p.size() ? Normalised({p[i + 1].x - p[i].x, p[i + 1].y - p[i].y}) : in;
-        if (i + 1 < p.size() && out.x == 0 && out.y == 0) continue;  // a repeated point
-        Vec2 offset = MiterOffset(i == 0 ? out : in, out, half);
-        vertices_.push_back({ToSdl({p[i].x + offset.x, p[i].y + offset.y}), c, {0, 0}});
-        vertices_.push_back({ToSdl({p[i].x - offset.x, p[i].y - offset.y}), c, {0, 0}});
-        in = out;
-    }
+    for (Vec2 edge : edges_) vertices_.push_back({ToSdl(edge), c, {0, 0}});
     for (int v = 0; v + 3 < static_cast<int>(vertices_.size()); v += 2)
         indices_.insert(indices_.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
     if (indices_.empty()) return;

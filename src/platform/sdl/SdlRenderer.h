@@ -60,6 +60,7 @@ private:
     std::unique_ptr<FrameLayer> layer_;      // on the software renderer only
     std::vector<SDL_Vertex> vertices_;       // scratch, reused every frame
     std::vector<int> indices_;
+    std::vector<Vec2> edges_;  // a line's outline
     int width_ = 0, height_ = 0;
     float nominalScale_ = 1;  // drawn pixels per art pixel at this screen's reference density
     bool software_ = false;   // SDL's software renderer: big triangles are split

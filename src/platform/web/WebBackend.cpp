@@ -1,0 +1,129 @@
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/Engine.h"
+#include "platform/Language.h"
+#include "platform/Log.h"
+#include "platform/web/PackedAssets.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebTestHooks.h"
+
+namespace hf {
+
+WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
+    : files_(memory_, kDataDir, kStorageKeyPrefix),
+      renderer_(files_),
+      scenesBackLeaves_(std::move(scenesBackLeaves)) {
+    for (size_t i = 0; i < kPackedFileCount; ++i)
+        memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
+                    {kPackedFiles[i].bytes, kPackedFiles[i].size});
+    hfPageStart();
+    int size[2];
+    hfSyncCanvas(size);  // before the context, which then makes its buffers once
+    screen_ = {size[0], size[1]};
+    webgl_ = hfGlStart() != 0;
+    files_.Restore();  // blocked storage: the store starts empty and says so when it saves
+}
+
+bool WebBackend::RunLoop(Engine& engine) {
+    engine_ = &engine;
+    engine.AddSceneListener([this](const std::string& name) { ShowScene(name); });
+    ShowScene(engine.CurrentScene().Name());
+    InstallWebTestHooks(engine, *this);
+    if (!webgl_) {
+        LogLine("web: no WebGL in this browser");
+        hfShowStatus("hexfill needs WebGL, which this browser does not offer.");
+        return false;
+    }
+    LogLine("web: canvas " + std::to_string(screen_.width) + "x" + std::to_string(screen_.height) +
+            " px");
+    emscripten_set_main_loop_arg(&WebBackend::RunFrame, this, 0, false);
+    return false;
+}
+
+void WebBackend::RunFrame(void* backend) { static_cast<WebBackend*>(backend)->Frame(); }
+
+void WebBackend::Frame() {
+    if (int hides = hfHideCount(); hides != hideCount_) {
+        hideCount_ = hides;
+        clock_.Restart();
+    }
+    if (Suspended()) {
+        clock_.Restart();
+        return;
+    }
+    if (framesToRun_ == 0) {
+        clock_.Restart();
+        if (RedrawRequested()) Present(engine_->LastDrawList());
+        return;
+    }
+    if (framesToRun_ > 0) --framesToRun_;
+    float dt = clock_.Next(hfFrameTime());
+    engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
+    if (engine_->QuitRequested()) EndGame();
+}
+
+void WebBackend::PollEvents(Input& input) {
+    int size[2];
+    hfSyncCanvas(size);
+    screen_ = {size[0], size[1]};
+    float records[4 * kEventsPerRead];
+    int count = kEventsPerRead;
+    while (count == kEventsPerRead) {
+        count = hfTakeEvents(records, kEventsPerRead);
+        for (int i = 0; i < count; ++i) {
+            const float* r = records + 4 * i;
+            input.Push({static_cast<InputEvent::Kind>(static_cast<int>(r[0])),
+                        static_cast<int>(r[1]),
+                        {r[2], r[3]}});
+        }
+    }
+}
+
+void WebBackend::Present(const DrawList& list) {
+    if (!renderer_.Draw(list)) return;
+    if (presented_++ > 0) return;
+    hfFirstFramePresented();
+    LogLine("web: first frame presented");
+}
+
+bool WebBackend::Suspended() const { return hfPageHidden() != 0; }
+
+std::string WebBackend::SystemLanguage() const {
+    char list[1024];
+    hfLanguages(list, sizeof list);
+    std::string_view rest = list;
+    std::string first;
+    while (!rest.empty()) {
+        std::string tag(rest.substr(0, rest.find(',')));
+        rest.remove_prefix(std::min(rest.size(), tag.size() + 1));
+        if (first.empty()) first = tag;
+        if (std::string name = LanguageFromLocale(tag); name != "Unknown") return name;
+    }
+    return first.empty() ? "English" : LanguageFromLocale(first);
+}
+
+void WebBackend::ReportFatal(const std::string& message) {
+    emscripten_cancel_main_loop();
+    hfShowStatus(("hexfill cannot go on: " + message).c_str());
+}
+
+void WebBackend::ShowScene(const std::string& name) {
+    hfSetScene(name.c_str());
+    hfSetBackTrap(scenesBackLeaves_.count(name) == 0);
+}
+
+void WebBackend::EndGame() {
+    emscripten_cancel_main_loop();
+    hfSetBackTrap(0);
+    LogLine("web: the game has ended");
+    hfShowStatus("hexfill has ended. Reload the page to play again.");
+}
+
+std::unique_ptr<PlatformBackend> CreateWebBackend() { return std::make_unique<WebBackend>(); }
+
+}  // namespace hf

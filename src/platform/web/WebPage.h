@@ -1,0 +1,71 @@
+// The page side of the web backend, written in JavaScript (WebPage.js, linked
+// with emcc --js-library): the canvas and its WebGL drawing, images and texts
+// as textures, input, visibility, back navigation, local storage and the
+// status line. Strings are UTF-8; sizes are device pixels.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// --- page and canvas
+// Finds (or makes) the canvas, finds the page's back control if it has one,
+// and starts listening. Call once.
+void hfPageStart(void);
+// Resizes the canvas's pixels to its CSS box × devicePixelRatio; writes width, height.
+void hfSyncCanvas(int* size);
+// 1 while the page is hidden (another tab, the phone's home screen, the screen off).
+int hfPageHidden(void);
+// How many times the page has been hidden so far.
+int hfHideCount(void);
+// The timestamp of the animation frame being run, in milliseconds.
+double hfFrameTime(void);
+// navigator.languages joined by commas, into `out` (at most `size` bytes with the 0).
+void hfLanguages(char* out, int size);
+// Shows the page's back control, if it has one, and keeps a history entry so
+// that the browser's back comes to the game as Escape (1), or drops both (0).
+void hfSetBackTrap(int on);
+// Sets the page's data-scene and the test hook's scene name.
+void hfSetScene(const char* name);
+// Shows `text` over the page in place of the game.
+void hfShowStatus(const char* text);
+// Marks the first frame drawn (performance mark "hexfill-first-frame") and
+// starts fetching the rest of the first screens' images.
+void hfFirstFramePresented(void);
+// Defines Module.hexfillQuery and the other hooks the browser tests read.
+void hfInstallTestHooks(void);
+
+// --- input: records of four floats (kind, finger, x, y), kinds as InputEvent::Kind
+int hfTakeEvents(float* records, int maxRecords);
+
+// --- drawing
+// Makes the WebGL context and its program; 0 when the browser has no WebGL.
+int hfGlStart(void);
+// Grows by one each time the context is lost and restored: every texture is gone.
+int hfGlGeneration(void);
+// Draws `vertexCount` vertices (WebVertex) as triangles, in batches of four
+// ints (WebRenderer::BatchMode), over the list's area: width × height pixels
+// at (originX, originY) of the canvas. A clear fills the whole canvas.
+void hfGlDraw(const void* vertices, int vertexCount, const int32_t* batches, int batchCount,
+              int originX, int originY, int width, int height);
+// Starts fetching and decoding the image at `url`; its texture id.
+int hfImageRequest(const char* url);
+// 0 while loading, 1 ready, -1 failed (not found, offline and not cached, not an image).
+int hfImageState(int texture);
+// A texture of `text` in white, an em of `px` pixels, lines aligned by `align`
+// (0 left, 1 centre, 2 right); writes width, height, ascent, line skip and
+// the left and right padding, in texture pixels.
+int hfTextTexture(const char* text, int px, int align, int* metrics);
+void hfTextureFree(int texture);
+
+// --- local storage: 0 done, 1 full, 2 blocked (private mode, storage disabled)
+int hfStorageWrite(const char* key, const char* data, int size);
+int hfStorageRemove(const char* key);
+// The rest of every key that starts with `prefix` (none holding "/" or a line
+// break), one a line, in a buffer to free(); null, with `error` set, when
+// storage cannot be read.
+char* hfStorageNames(const char* prefix, int* error);
+// The bytes stored under `key` in a buffer to free(), their count in `size`;
+// null when there are none.
+char* hfStorageRead(const char* key, int* size);
+}

@@ -1,0 +1,146 @@
+#include "platform/web/WebRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/PolylineStroke.h"
+#include "platform/Resources.h"
+#include "platform/web/QuadProjection.h"
+#include "platform/web/WebPage.h"
+
+namespace hf {
+
+namespace {
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+void Premultiplied(Color c, uint8_t (&rgba)[4]) {
+    float a = std::clamp(c.a, 0.0f, 1.0f);
+    rgba[0] = ToByte(c.r * a);
+    rgba[1] = ToByte(c.g * a);
+    rgba[2] = ToByte(c.b * a);
+    rgba[3] = ToByte(a);
+}
+
+// Texture corners in the order of a quad's, bottom-left first; images are stored top row first.
+constexpr float kCornerS[4] = {0, 1, 1, 0};
+constexpr float kCornerT[4] = {1, 1, 0, 0};
+constexpr int kQuadTriangles[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+bool WebRenderer::Draw(const DrawList& list) {
+    if (int generation = hfGlGeneration(); generation != generation_) {
+        generation_ = generation;
+        sprites_.Forget();
+        texts_.Forget();
+    }
+    vertices_.clear();
+    batches_.clear();
+    imagesLoading_ = false;
+    for (const DrawItem& item : list) Add(item);
+    EndFrame();
+    waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
+    behind_ = imagesLoading_;  // held back, or drawn without images still on their way
+    if (imagesLoading_ && waitedFrames_ <= kMaxWaitFrames) return false;
+    hfGlDraw(vertices_.data(), static_cast<int>(vertices_.size()), batches_.data(),
+             static_cast<int>(batches_.size() / 4), list.originX, list.originY, list.width,
+             list.height);
+    return true;
+}
+
+void WebRenderer::Add(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawItem::Kind::Clear:
+            AddClear(item.color);
+            break;
+        case DrawItem::Kind::Quad:
+            if (item.sprite)
+                AddSprite(item);
+            else
+                AddQuad(item.corners, item.color, kWhiteTexture, false);
+            break;
+        case DrawItem::Kind::Text:
+            AddText(item);
+            break;
+        case DrawItem::Kind::Line:
+            AddLine(item);
+            break;
+        case DrawItem::Kind::Rect:
+            AddRect(item.rect, item.color);
+            break;
+    }
+}
+
+void WebRenderer::AddSprite(const DrawItem& item) {
+    SpriteImages::Image image = sprites_.Get(*item.sprite, imagesLoading_);
+    if (image.texture != 0)
+        AddQuad(item.corners, item.color, image.texture, true, image.opaque && item.color.a >= 1);
+}
+
+void WebRenderer::AddText(const DrawItem& item) {
+    const CanvasTexts::Text* text = texts_.Get(item.text, item.size, item.align);
+    if (!text) return;
+    float s = text->scale, pad = text->padding * s;
+    float w = text->width * s, h = text->height * s, inked = w - 2 * pad;
+    float left = item.align == TextAlign::Left    ? item.anchor.x
+                 : item.align == TextAlign::Right ? item.anchor.x - inked
+                                                  : item.anchor.x - inked * 0.5f;
+    float firstBaseline =
+        item.anchor.y - item.size * kBaselineDropEm + (text->lines - 1) * text->lineSkip * s * 0.5f;
+    float top = firstBaseline + text->ascent * s;
+    Vec2 corners[4] = {
+        {left - pad, top - h}, {left - pad + w, top - h}, {left - pad + w, top}, {left - pad, top}};
+    AddQuad(corners, item.color, text->texture, false);
+}
+
+void WebRenderer::AddLine(const DrawItem& item) {
+    StrokePolyline(item.points, item.width, edges_);
+    for (size_t k = 0; k + 3 < edges_.size(); k += 2) {
+        Vec2 segment[4] = {edges_[k + 1], edges_[k + 3], edges_[k + 2], edges_[k]};
+        AddQuad(segment, item.color, kWhiteTexture, false);
+    }
+}
+
+void WebRenderer::AddRect(Rect r, Color colour) {
+    Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    AddQuad(corners, colour, kWhiteTexture, false);
+}
+
+void WebRenderer::AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective,
+                          bool opaque) {
+    std::array<float, 4> q =
+        projective ? ProjectiveWeights(corners) : std::array<float, 4>{1, 1, 1, 1};
+    uint8_t rgba[4];
+    Premultiplied(colour, rgba);
+    UseBatch(opaque ? kOpaque : kBlended, texture);
+    for (int i : kQuadTriangles)
+        AddVertex(corners[i], kCornerS[i] * q[i], kCornerT[i] * q[i], q[i], rgba);
+}
+
+void WebRenderer::AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]) {
+    vertices_.push_back({p.x, p.y, s, t, q, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    batches_.back() += 1;
+}
+
+void WebRenderer::AddClear(Color colour) {
+    uint8_t rgba[4];
+    Premultiplied({colour.r, colour.g, colour.b, 1}, rgba);
+    batches_.insert(batches_.end(), {kClear, rgba[0] << 16 | rgba[1] << 8 | rgba[2], 0, 0});
+}
+
+// Consecutive items with the same texture and blending share one draw call.
+void WebRenderer::UseBatch(BatchMode mode, int texture) {
+    size_t n = batches_.size();
+    if (n >= 4 && batches_[n - 4] == mode && batches_[n - 3] == texture) return;
+    batches_.insert(batches_.end(), {mode, texture, static_cast<int32_t>(vertices_.size()), 0});
+}
+
+void WebRenderer::EndFrame() {
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+}  // namespace hf

@@ -1,0 +1,73 @@
+// Rasterises the engine's draw list with WebGL (WebPage.js): every item
+// becomes triangles in one vertex buffer, drawn in list order in batches of
+// one texture and blending, with premultiplied colours; opaque images drawn
+// opaque go without blending, and a clear is the GPU's own. Sprites seen in
+// perspective are mapped projectively (QuadProjection.h), as the desktop maps them.
+//
+// While an image a frame needs is still on its way, the frame is not drawn
+// and the page keeps showing the last one, for at most kMaxWaitFrames: a new
+// scene appears whole instead of its images popping in one by one.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/web/CanvasTexts.h"
+#include "platform/web/SpriteImages.h"
+#include "platform/web/WebPage.h"
+
+namespace hf {
+
+// One vertex as the shaders read it: position in screen pixels, texture
+// coordinates times their projective weight, and the weight; a premultiplied colour.
+struct WebVertex {
+    float x, y, s, t, q;
+    uint8_t rgba[4];
+};
+static_assert(sizeof(WebVertex) == 24, "WebPage.js reads 24-byte vertices");
+
+class WebRenderer {
+public:
+    // Images' files (their colour types) are read through `files`.
+    explicit WebRenderer(FileSystem& files) : sprites_(files) {}
+
+    // True when the list was drawn, false when the last picture stays up.
+    bool Draw(const DrawList& list);
+    // True when the picture shown is not all of the last list given to Draw:
+    // it was held back or drawn without images still on their way, or the
+    // WebGL context has been lost and made again since.
+    bool Behind() const { return behind_ || hfGlGeneration() != generation_; }
+
+    static constexpr int kMaxWaitFrames = 30;
+    static constexpr int kWhiteTexture = 0;  // for shapes without an image
+    // A batch is four ints: its mode, then a texture, first vertex and vertex
+    // count, or for a clear the colour as 0xRRGGBB and two zeros.
+    enum BatchMode : int32_t { kBlended = 0, kOpaque = 1, kClear = 2 };
+
+private:
+    void Add(const DrawItem& item);
+    void AddSprite(const DrawItem& item);
+    void AddText(const DrawItem& item);
+    void AddLine(const DrawItem& item);
+    void AddRect(Rect r, Color colour);
+    // Two triangles over `corners` (bottom-left, bottom-right, top-right, top-left).
+    void AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective,
+                 bool opaque = false);
+    void AddClear(Color colour);
+    void AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]);
+    void UseBatch(BatchMode mode, int texture);
+    void EndFrame();
+
+    SpriteImages sprites_;
+    CanvasTexts texts_;
+    std::vector<WebVertex> vertices_;  // scratch, reused every frame
+    std::vector<int32_t> batches_;     // BatchMode and three ints each
+    std::vector<Vec2> edges_;          // a line's outline
+    bool imagesLoading_ = false;
+    bool behind_ = false;
+    int waitedFrames_ = 0;
+    int generation_ = 0;
+};
+
+}  // namespace hf
