@@ -53,8 +53,8 @@ async function settledMenu(game, files) {
 // The browser's frame intervals while the finger circles with a piece for `seconds`.
 async function dragFrames(game, seconds) {
   await game.openFirstLevel();
+  await game.wait(1.5);  // the pieces rise into the tray
   await game.waitForSteady('MastCubesGroup/MastCube0');
-  await game.wait(1);
   const start = await game.pieceAnchor(0);
   const centre = { x: start.clientX, y: start.clientY - 150 };
   await game.touch('touchStart', { x: start.clientX, y: start.clientY });
