@@ -4,18 +4,26 @@
     python3 web/finish.py SITE_DIR
 
 Copies the page shell (index.html, manifest.webmanifest) into SITE_DIR, paints the
-home-screen icons into SITE_DIR/icons/ from the piece cell sprite (the desktop
-window's icon), and writes SITE_DIR/sw.js: the service worker with the list of
-every file in SITE_DIR and a version hashed from their contents. Run it after
-everything else is in SITE_DIR; running it again gives the same files.
-Standard library only: PNGs are read and written here.
+home-screen icons into SITE_DIR/icons/ from the desktop window's icon, and writes
+SITE_DIR/sw.js: the service worker with the list of every file in SITE_DIR and a
+version hashed from their contents. Run it after everything else is in SITE_DIR;
+running it again gives the same files.
+
+The icon is painted at 512 pixels by the art generator (hexfill-art --icons) when
+there is one: $HEXFILL_ART, else the newest build/*/tools/art/hexfill-art. Without
+it the icons are scaled from the piece cell sprite in assets/, which the game
+stores at the size it is drawn, so they come out softer. Standard library only:
+PNGs are read and written here.
 """
 import hashlib
 import json
 import operator
+import os
 import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import urllib.parse
 import zlib
 from pathlib import Path
@@ -23,7 +31,8 @@ from pathlib import Path
 WEB = Path(__file__).resolve().parent
 ROOT = WEB.parent
 SHELL_FILES = ("index.html", "manifest.webmanifest")
-ICON_SPRITE = Path("assets/SpriteCubes/Hex/cube_1.png")
+ICON_SPRITE = Path("assets/SpriteCubes/Hex/cube_1.png")  # the window's icon, as the game stores it
+PAINTED_ICON = Path("512x512/apps/hexfill.png")  # what hexfill-art --icons paints at 512 pixels
 BACKGROUND = (13, 18, 41, 255)  # the boot camera's clear colour, the manifest's theme colour
 
 # name, size in pixels, the cell's height as a share of the size, background (None: clear).
@@ -225,12 +234,34 @@ def encode_png(pixels, size):
             + png_chunk(b"IEND", b""))
 
 
+def icon_painter():
+    """The art generator to paint the icon with, or None."""
+    chosen = os.environ.get("HEXFILL_ART")
+    if chosen is not None:
+        return Path(chosen) if chosen else None
+    built = [p for p in ROOT.glob("build/*/tools/art/hexfill-art") if os.access(p, os.X_OK)]
+    return max(built, key=lambda p: p.stat().st_mtime, default=None)
+
+
+def icon_source():
+    """The window's icon as large as it can be had, and where it came from."""
+    painter = icon_painter()
+    if painter:
+        with tempfile.TemporaryDirectory() as theme:
+            result = subprocess.run([str(painter), "--icons", theme], capture_output=True, text=True)
+            if result.returncode == 0:
+                return read_png(Path(theme) / PAINTED_ICON), f"painted by {painter}"
+            print(f"finish.py: {painter} --icons failed: {result.stderr.strip()}", file=sys.stderr)
+    return read_png(ROOT / ICON_SPRITE), f"scaled from {ICON_SPRITE}"
+
+
 def paint_icons(site):
-    sprite = read_png(ROOT / ICON_SPRITE)
+    source, origin = icon_source()
     folder = site / "icons"
     folder.mkdir(exist_ok=True)
     for name, size, share, background in ICONS:
-        (folder / name).write_bytes(encode_png(paint_icon(sprite, size, share, background), size))
+        (folder / name).write_bytes(encode_png(paint_icon(source, size, share, background), size))
+    return origin
 
 
 def site_files(site):
@@ -267,12 +298,12 @@ def main(argv):
     for name in SHELL_FILES:
         shutil.copyfile(WEB / name, site / name)
     try:
-        paint_icons(site)
+        origin = paint_icons(site)
     except (OSError, PngError) as error:
-        print(f"finish.py: cannot paint the icons from {ICON_SPRITE}: {error}", file=sys.stderr)
+        print(f"finish.py: cannot paint the icons: {error}", file=sys.stderr)
         return 1
     build = write_service_worker(site)
-    print(f"finish.py: {site}: {len(build['files'])} files, version {build['version']}")
+    print(f"finish.py: {site}: {len(build['files'])} files, version {build['version']}; icons {origin}")
     return 0
 
 

@@ -2,6 +2,7 @@
 paints, and the service worker's file list and version.
     python3 -m unittest discover -s tests/web -p '*_test.py'
 """
+import os
 import re
 import struct
 import sys
@@ -105,6 +106,19 @@ class ReadsEachForm(unittest.TestCase):
                 finish.read_png(path)
 
 
+def finish_site(site, painter=""):
+    """finish.py's run on `site`, with the icons from `painter` (none: from the sprite)."""
+    saved = os.environ.get("HEXFILL_ART")
+    os.environ["HEXFILL_ART"] = str(painter)
+    try:
+        return finish.main(["finish.py", str(site)])
+    finally:
+        if saved is None:
+            del os.environ["HEXFILL_ART"]
+        else:
+            os.environ["HEXFILL_ART"] = saved
+
+
 class FinishesASite(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -113,7 +127,7 @@ class FinishesASite(unittest.TestCase):
         (cls.site / "hexfill.js").write_text("// the game\n")
         (cls.site / "an image").mkdir()
         (cls.site / "an image" / "cell.png").write_bytes(b"png")
-        assert finish.main(["finish.py", str(cls.site)]) == 0
+        assert finish_site(cls.site) == 0
 
     @classmethod
     def tearDownClass(cls):
@@ -130,10 +144,10 @@ class FinishesASite(unittest.TestCase):
 
     def test_the_version_follows_the_contents_only(self):
         first = self.build()["version"]
-        finish.main(["finish.py", str(self.site)])
+        finish_site(self.site)
         self.assertEqual(self.build()["version"], first, "a second run changes nothing")
         (self.site / "hexfill.js").write_text("// the next game\n")
-        finish.main(["finish.py", str(self.site)])
+        finish_site(self.site)
         self.assertNotEqual(self.build()["version"], first)
 
     def test_the_icons_are_sized_and_the_maskable_one_keeps_to_its_safe_circle(self):
@@ -149,6 +163,23 @@ class FinishesASite(unittest.TestCase):
             x, y = at % 512 + 0.5, at // 512 + 0.5
             if (x - 256) ** 2 + (y - 256) ** 2 > (0.4 * 512) ** 2:
                 self.assertEqual(straight(mask, at)[:3], theme, f"pixel {x},{y} is outside the safe circle")
+
+
+class PaintsWithTheArtGenerator(unittest.TestCase):
+    def test_the_icons_come_from_what_the_painter_paints_at_512_pixels(self):
+        green = png(512, 512, 8, 2, [bytes([0, 200, 0]) * 512] * 512)
+        with tempfile.TemporaryDirectory() as folder:
+            painted = Path(folder) / "green.png"
+            painted.write_bytes(green)
+            painter = Path(folder) / "hexfill-art"
+            painter.write_text(f"#!/bin/sh\n[ \"$1\" = --icons ] && mkdir -p \"$2/512x512/apps\" && "
+                               f"cp {painted} \"$2/512x512/apps/hexfill.png\"\n")
+            painter.chmod(0o755)
+            site = Path(folder) / "site"
+            site.mkdir()
+            self.assertEqual(finish_site(site, painter), 0)
+            icon = finish.read_png(site / "icons" / "icon-192.png")
+            self.assertEqual(straight(icon, 96 * 192 + 96), (0, 200, 0, 255))
 
 
 if __name__ == "__main__":

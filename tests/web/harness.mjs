@@ -125,15 +125,18 @@ export class Game {
     return this.waitUntil(`scene ${name}`, async () => (await this.state())?.scene === name);
   }
 
-  // An active object that has kept its place for a few polls (entrance animations are over).
+  // An active object that has kept its place over a few game frames (entrance animations are
+  // over). A held game does not move: there the object's place is taken as it is.
   async waitForSteady(path) {
     let last = null, still = 0;
     return this.waitUntil(`${path} to stand still`, async () => {
-      const o = await this.query(path);
-      const same = o && o.active && last && Math.abs(o.clientX - last.clientX) < 0.5 &&
-        Math.abs(o.clientY - last.clientY) < 0.5;
+      const [o, frames] = await this.evaluate((p) => [Module.hexfillQuery(p), Module.hexfillFrames()], path);
+      if (this.frameTime) return o && o.active ? o : null;
+      if (last && frames === last.frames) return null;
+      const same = o && o.active && last && Math.abs(o.clientX - last.o.clientX) < 0.5 &&
+        Math.abs(o.clientY - last.o.clientY) < 0.5;
       still = same ? still + 1 : 0;
-      last = o;
+      last = o ? { o, frames } : null;
       return still >= 3 ? o : null;
     });
   }
@@ -281,10 +284,10 @@ export class Game {
 
   // Plays the open level to its end along `solution`; returns the completion panel's time.
   async solve(solution) {
-    await this.waitForSteady('MastCubesGroup/MastCube0');
-    await this.wait(0.5);  // the level's start effect
-    const board = await this.boardCells(solution);
     const ids = [...solution.keys()].sort();
+    await this.wait(1.5);  // the level's start effect: the pieces rise into the tray
+    for (const index of ids.keys()) await this.waitForSteady(`MastCubesGroup/MastCube${index}`);
+    const board = await this.boardCells(solution);
     for (const [index, id] of ids.entries()) {
       const cells = solution.get(id);
       const pieceSize = (await this.pieceCells(index)).length;

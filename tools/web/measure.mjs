@@ -28,14 +28,17 @@ const KB = 1024;
 const gzipped = (bytes) => gzipSync(bytes, { level: 9 }).length;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Every response the page gets, by path, with its body's sizes.
-function recordLoads(page, origin) {
+// Every file the page gets from the server, by path, with its sizes. The server sends each
+// file as it is on disk, so the sizes are the file's (a response whose body went straight
+// into an image bitmap keeps no copy for DevTools to hand back).
+function recordLoads(page, origin, dir) {
   const files = new Map();
-  page.on('response', async (response) => {
+  page.on('response', (response) => {
     const url = new URL(response.url());
     if (url.origin !== origin || response.status() !== 200) return;
-    const body = await response.body().catch(() => null);
-    if (body) files.set(url.pathname.slice(1) || 'index.html', { raw: body.length, gzip: gzipped(body) });
+    const name = decodeURIComponent(url.pathname.slice(1)) || 'index.html';
+    const bytes = readFileSync(join(dir, name));
+    files.set(name, { raw: bytes.length, gzip: gzipped(bytes) });
   });
   return files;
 }
@@ -53,8 +56,8 @@ async function settledMenu(game, files) {
 // The browser's frame intervals while the finger circles with a piece for `seconds`.
 async function dragFrames(game, seconds) {
   await game.openFirstLevel();
+  await game.wait(1.5);  // the pieces rise into the tray
   await game.waitForSteady('MastCubesGroup/MastCube0');
-  await game.wait(1);
   const start = await game.pieceAnchor(0);
   const centre = { x: start.clientX, y: start.clientY - 150 };
   await game.touch('touchStart', { x: start.clientX, y: start.clientY });
@@ -88,7 +91,7 @@ async function dragFrames(game, seconds) {
 async function measureOnce(browser, server, rate) {
   const { context, page, cdp, game } = await openPhone(browser, { serviceWorkers: 'block' });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-  const files = recordLoads(page, new URL(server.url).origin);
+  const files = recordLoads(page, new URL(server.url).origin, options.site);
   await page.goto(server.url);
   await settledMenu(game, files);
   const firstLoad = new Map(files);
