@@ -102,8 +102,6 @@ test('the four scenes match the desktop goldens', { timeout: TEST_TIMEOUT_MS }, 
   await phone.page.addInitScript(() => { window.Module = { hexfillStartStepped: 1 / 60 }; });
   await phone.page.goto(server.url);
   await phone.game.stepFrames(1 / 60);
-  // The back control is the page's, over the canvas; the goldens hold only the draw list.
-  await phone.page.addStyleTag({ content: '#hexfill-back { visibility: hidden !important; }' });
   const shots = await play(commands, phone, screen);
   assert.deepEqual(shots.map((s) => s.scene).sort(), ['done', 'level', 'menu', 'play']);
   const found = shots.map(({ scene, file }) => differences(scene, file)).filter(Boolean);

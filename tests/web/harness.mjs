@@ -215,15 +215,6 @@ export class Game {
     }
   }
 
-  // The page's on-screen back control: whether it shows, and its middle.
-  backControl() {
-    return this.evaluate(() => {
-      const control = document.getElementById('hexfill-back');
-      const box = control.getBoundingClientRect();
-      return { shown: !control.hidden, x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    });
-  }
-
   // From the menu to level 1 of Easy, by taps, past the interstitial shown on leaving the menu.
   async openLevelSelection() {
     await this.waitForScene('Menu');

@@ -142,12 +142,6 @@ var LibraryHexfillPage = {
       ['touchstart', 'touchmove', 'touchend', 'contextmenu', 'dblclick'].forEach(function(type) {
         c.addEventListener(type, function(e) { e.preventDefault(); }, {passive: false});
       });
-      if (HF.back) {
-        HF.back.addEventListener('click', function(e) {
-          e.preventDefault();
-          HF.escape();
-        });
-      }
       window.addEventListener('keydown', function(e) {
         if (e.key === 'Escape' && !e.repeat) HF.escape();
       });
@@ -317,7 +311,6 @@ var LibraryHexfillPage = {
     HF.canvas = HF.element('canvas', 'canvas', function(c) {
       c.style.cssText = 'position:fixed;left:0;top:0;width:100%;height:100%';
     });
-    HF.back = document.getElementById('hexfill-back');  // the page's own back control, if any
     // A reload while a level was open left our entry on top: it is ours again.
     HF.trapped = !!(history.state && history.state.hexfill);
     HF.listen();
@@ -351,7 +344,6 @@ var LibraryHexfillPage = {
 
   hfSetBackTrap__deps: ['$HF'],
   hfSetBackTrap: function(on) {
-    if (HF.back) HF.back.hidden = !on;
     if (on && !HF.trapped) history.pushState({hexfill: 'back'}, '');
     if (!on && HF.trapped) {
       HF.ignoredPops++;
