@@ -2,6 +2,8 @@
 paints, and the service worker's file list and version.
     python3 -m unittest discover -s tests/web -p '*_test.py'
 """
+import contextlib
+import io
 import os
 import re
 import struct
@@ -111,7 +113,8 @@ def finish_site(site, painter=""):
     saved = os.environ.get("HEXFILL_ART")
     os.environ["HEXFILL_ART"] = str(painter)
     try:
-        return finish.main(["finish.py", str(site)])
+        with contextlib.redirect_stdout(io.StringIO()):
+            return finish.main(["finish.py", str(site)])
     finally:
         if saved is None:
             del os.environ["HEXFILL_ART"]
