@@ -25,16 +25,17 @@ int WrappedAlign(TextAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-bool OnlySpaces(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; });
-}
-
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer) : renderer_(renderer) { TTF_Init(); }
+TextTextures::TextTextures(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      cache_([this](const std::string& text, int px, TextAlign align,
+                    Text& out) { return OpenFont() && Render(text, px, align, out); },
+             [](Text& text) { SDL_DestroyTexture(text.texture); }) {
+    TTF_Init();
+}
 
 TextTextures::~TextTextures() {
-    for (Entry& entry : entries_) SDL_DestroyTexture(entry.text.texture);
     if (font_) TTF_CloseFont(font_);
     TTF_Quit();
 }
@@ -51,26 +52,10 @@ bool TextTextures::OpenFont() {
 
 const TextTextures::Text* TextTextures::Get(const std::string& text, float sizePx,
                                             TextAlign align) {
-    int px = std::clamp(static_cast<int>(std::lround(sizePx)), 0, kMaxRenderedPx);
-    if (px < 1 || OnlySpaces(text) || !OpenFont()) return nullptr;
-    key_.assign(text);
-    key_ += '\0';
-    key_ += std::to_string(px);
-    key_ += static_cast<char>('0' + static_cast<int>(align));
-    if (auto found = index_.find(key_); found != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, found->second);
-        entries_.front().text.scale = sizePx / px;
-        entries_.front().lastUsed = frame_;
-        return &entries_.front().text;
-    }
-    Text rendered;
-    if (!Render(text, px, align, rendered)) return nullptr;
-    rendered.scale = sizePx / px;
-    entries_.push_front({key_, rendered, frame_});
-    index_[key_] = entries_.begin();
-    while (entries_.size() > kMaxEntries) EvictLast();
-    return &entries_.front().text;
+    return cache_.Get(text, sizePx, align);
 }
+
+void TextTextures::EndFrame() { cache_.EndFrame(); }
 
 bool TextTextures::Render(const std::string& text, int px, TextAlign align, Text& out) {
     TTF_SetFontSize(font_, px);
@@ -89,17 +74,6 @@ bool TextTextures::Render(const std::string& text, int px, TextAlign align, Text
     out.lineSkip = TTF_FontLineSkip(font_);
     out.lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return true;
-}
-
-void TextTextures::EndFrame() {
-    ++frame_;
-    while (!entries_.empty() && frame_ - entries_.back().lastUsed > kKeepFrames) EvictLast();
-}
-
-void TextTextures::EvictLast() {
-    index_.erase(entries_.back().key);
-    SDL_DestroyTexture(entries_.back().text.texture);
-    entries_.pop_back();
 }
 
 }  // namespace hf

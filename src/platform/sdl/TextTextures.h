@@ -1,16 +1,11 @@
 // Textures of rendered texts for one SDL renderer, in the game's font
-// (FontLookup.h). Each is drawn white on transparent, so one texture serves
-// every colour (tinted when drawn); the cache keeps the texts drawn within
-// the last kKeepFrames, at most kMaxEntries of them (a clock's every second
-// would otherwise linger). Lines break only at "\n".
+// (FontLookup.h), kept as every renderer keeps them (TextCache.h). Lines
+// break only at "\n".
 #pragma once
 
-#include <cstdint>
-#include <list>
 #include <string>
-#include <unordered_map>
 
-#include "platform/Components.h"
+#include "platform/TextCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,27 +35,16 @@ public:
     // Call once a frame.
     void EndFrame();
 
-    static constexpr size_t kMaxEntries = 256;
-    static constexpr uint64_t kKeepFrames = 30;
-    static constexpr int kMaxRenderedPx = 256;  // larger texts are scaled up from this
+    static constexpr int kMaxRenderedPx = TextCache<Text>::kMaxRenderedPx;
 
 private:
-    struct Entry {
-        std::string key;
-        Text text;
-        uint64_t lastUsed = 0;
-    };
     bool OpenFont();
     bool Render(const std::string& text, int px, TextAlign align, Text& out);
-    void EvictLast();
 
     SDL_Renderer* renderer_;
     TTF_Font* font_ = nullptr;
     bool fontTried_ = false;
-    std::list<Entry> entries_;  // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-    std::string key_;  // reused so that a lookup allocates nothing
-    uint64_t frame_ = 0;
+    TextCache<Text> cache_;
 };
 
 }  // namespace hf
