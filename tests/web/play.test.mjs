@@ -21,6 +21,8 @@ test('level 1 is won by touch, its record and unlock outlive a reload, back leav
   await page.goto(server.url);
   await game.waitForScene('Menu');
   assert.ok((await game.query('MenuPanel/Canvas/PbPlay0')).active, 'the menu shows its Easy button');
+  assert.ok(await page.evaluate(() => document.getElementById('hexfill-loading').hidden),
+    'the loading sign is gone once the game draws');
 
   await game.openFirstLevel();
   const time = await game.solve(levelSolution(0, 0));

@@ -29,8 +29,9 @@ void hfSetBackTrap(int on);
 void hfSetScene(const char* name);
 // Shows `text` over the page in place of the game.
 void hfShowStatus(const char* text);
-// Marks the first frame drawn (performance mark "hexfill-first-frame") and
-// starts fetching the rest of the first screens' images.
+// Marks the first frame drawn (performance mark "hexfill-first-frame"), takes
+// the page's loading sign away and starts fetching the rest of the first
+// screens' images.
 void hfFirstFramePresented(void);
 // Defines Module.hexfillQuery and the other hooks the browser tests read.
 void hfInstallTestHooks(void);

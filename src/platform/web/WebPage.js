@@ -142,6 +142,10 @@ var LibraryHexfillPage = {
       ['touchstart', 'touchmove', 'touchend', 'contextmenu', 'dblclick'].forEach(function(type) {
         c.addEventListener(type, function(e) { e.preventDefault(); }, {passive: false});
       });
+      // No long-press menu and no pinch on the page around the canvas either.
+      ['contextmenu', 'gesturestart'].forEach(function(type) {
+        document.addEventListener(type, function(e) { e.preventDefault(); });
+      });
       window.addEventListener('keydown', function(e) {
         if (e.key === 'Escape' && !e.repeat) HF.escape();
       });
@@ -368,6 +372,8 @@ var LibraryHexfillPage = {
   hfFirstFramePresented__deps: ['$HF'],
   hfFirstFramePresented: function() {
     performance.mark('hexfill-first-frame');
+    var loading = document.getElementById('hexfill-loading');
+    if (loading) loading.hidden = true;
     HF.fetchEarlyImages();
   },
 

@@ -1,6 +1,6 @@
 // Runs before the game's own code in hexfill.js (emcc --pre-js): sends the
-// engine's log lines to the console and keeps them for the tests, and shows a
-// crash on the page.
+// engine's log lines to the console and keeps them for the tests, shows a
+// crash on the page, and sets up the offline copy.
 (function() {
   var lines = [];
   Module['hexfillLog'] = function() { return lines.slice(); };
@@ -11,4 +11,20 @@
   Module['onAbort'] = function(what) {
     if (typeof window.hexfillStatus === 'function') window.hexfillStatus('hexfill stopped: ' + what);
   };
+
+  // The offline copy is made after the first load, so that it does not slow the first start;
+  // later starts look for a new build (offline, that look just fails). A known registration is
+  // updated rather than registered again: a second register() can wait behind the browser's
+  // own deferred check for as long as the page keeps fetching.
+  function keepOfflineCopy() {
+    navigator.serviceWorker.getRegistration().then(function(known) {
+      if (known) return known.update().catch(function() {});
+      return navigator.serviceWorker.register('sw.js').catch(function(error) {
+        console.warn('hexfill: no offline copy: ' + error.message);
+      });
+    });
+  }
+  if (!('serviceWorker' in navigator)) return;
+  if (document.readyState === 'complete') keepOfflineCopy();
+  else window.addEventListener('load', keepOfflineCopy);
 })();
