@@ -42,9 +42,10 @@ std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
+    // strftime's "%Y%m%d-%H%M%S", spelt out: strftime brings the locale machinery with it.
+    auto two = [](int v) { return std::string{char('0' + v / 10 % 10), char('0' + v % 10)}; };
+    return std::to_string(utc.tm_year + 1900) + two(utc.tm_mon + 1) + two(utc.tm_mday) + "-" +
+           two(utc.tm_hour) + two(utc.tm_min) + two(utc.tm_sec);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <regex>
 
 #include "PrefsTestSupport.h"
 
@@ -169,7 +170,9 @@ TEST_P(PrefsDamageTest, DamagedStoreIsSetAsideAndTheBackupUsed) {
         EXPECT_EQ(prefs.GetInt("level"), 1);
         ASSERT_EQ(log.Lines().size(), 1u) << log.All();
         std::string aside = FileStartingWith(dir, "prefs.txt.damaged-");
-        ASSERT_NE(aside, "");
+        EXPECT_TRUE(
+            std::regex_match(aside, std::regex(R"(prefs\.txt\.damaged-\d{8}-\d{6}(-\d+)?)")))
+            << aside;  // the UTC time it was set aside
         EXPECT_NE(log.All().find(GetParam().why), std::string::npos) << log.All();
         EXPECT_NE(log.All().find(aside), std::string::npos) << log.All();
         EXPECT_NE(log.All().find("carrying on from the backup"), std::string::npos);
