@@ -17,29 +17,65 @@ size_t Samples(float seconds) {
     return static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * kSoundRate));
 }
 
-float Level(const Envelope& e, float t) {
-    if (t < e.rise) return e.gain * t / e.rise;
-    const float falling = (t - e.rise) / std::max(e.length - e.rise, 1e-6f);
-    const float level = e.gain * std::exp(-e.fall * falling);
-    const float left = e.length - t;
-    return left < kFadeOut ? level * std::max(left, 0.0f) / kFadeOut : level;
-}
+// An envelope's level sample after sample: the fall's exponential is one
+// factor a sample (in double, so that it keeps its shape over a long sound).
+class Levels {
+public:
+    explicit Levels(const Envelope& e)
+        : e_(e), decay_(std::exp(-e.fall / (std::max(e.length - e.rise, 1e-6f) * kSoundRate))) {}
+
+    float Next() {
+        const float t = static_cast<float>(i_++) / kSoundRate;
+        float level = e_.gain * t / e_.rise;
+        if (t >= e_.rise) {
+            falling_ = falling_ > 0 ? falling_ * decay_ : FallAt(t);
+            level = static_cast<float>(falling_);
+        }
+        const float left = e_.length - t;
+        return left < kFadeOut ? level * std::max(left, 0.0f) / kFadeOut : level;
+    }
+
+private:
+    double FallAt(float t) const {
+        return e_.gain * std::exp(-e_.fall * (t - e_.rise) / std::max(e_.length - e_.rise, 1e-6f));
+    }
+
+    Envelope e_;
+    double decay_;
+    double falling_ = 0;
+    size_t i_ = 0;
+};
 
 // Adds the part's source, sample by sample, shaped by its envelope.
 template <class Source>
 void Lay(const Envelope& e, std::vector<float>& out, Source next) {
     const size_t first = Samples(e.at), count = Samples(e.length);
+    Levels levels(e);
     for (size_t i = 0; i < count && first + i < out.size(); ++i)
-        out[first + i] += Level(e, static_cast<float>(i) / kSoundRate) * next(i, count);
+        out[first + i] += levels.Next() * next();
 }
 
+// The wave turns by one rotation a sample (its cosine and sine kept together,
+// the second harmonic's sine being 2 sin cos); a glide changes the pitch by one
+// factor a sample, so only a glide needs a new rotation each sample.
 void LayTone(const Tone& tone, std::vector<float>& out) {
-    const double ratio = tone.toHz > 0 ? static_cast<double>(tone.toHz) / tone.hz : 1;
-    double phase = 0;
-    Lay(tone.envelope, out, [&](size_t i, size_t count) {
-        const double s = std::sin(phase) + tone.overtone * std::sin(2 * phase);
-        const double hz = tone.hz * std::pow(ratio, static_cast<double>(i) / count);
-        phase = std::fmod(phase + kTwoPi * hz / kSoundRate, kTwoPi);
+    const size_t count = Samples(tone.envelope.length);
+    const bool glides = tone.toHz > 0 && count > 0;
+    const double glide =
+        glides ? std::pow(static_cast<double>(tone.toHz) / tone.hz, 1.0 / count) : 1;
+    double hz = tone.hz, cosine = 1, sine = 0;
+    double turnCos = std::cos(kTwoPi * hz / kSoundRate),
+           turnSin = std::sin(kTwoPi * hz / kSoundRate);
+    Lay(tone.envelope, out, [&] {
+        const double s = sine + tone.overtone * 2 * sine * cosine;
+        const double c = cosine;
+        cosine = c * turnCos - sine * turnSin;
+        sine = sine * turnCos + c * turnSin;
+        if (glides) {
+            hz *= glide;
+            turnCos = std::cos(kTwoPi * hz / kSoundRate);
+            turnSin = std::sin(kTwoPi * hz / kSoundRate);
+        }
         return static_cast<float>(s);
     });
 }
@@ -47,7 +83,7 @@ void LayTone(const Tone& tone, std::vector<float>& out) {
 void LayNoise(const Noise& noise, uint64_t seed, std::vector<float>& out) {
     Random random(seed);
     float low = 0;
-    Lay(noise.envelope, out, [&](size_t, size_t) {
+    Lay(noise.envelope, out, [&] {
         low += noise.brightness * (random.Range(-1.0f, 1.0f) - low);
         return low;
     });
