@@ -9,8 +9,8 @@
 //   - frames per second and frames over 25 ms while a piece is dragged for 5 s
 //     (requestAnimationFrame intervals, the game draws in those callbacks);
 //   - JS heap in use (DevTools Runtime.getHeapUsage) and the wasm memory.
-// Each run is a first visit (a new browser context, nothing cached), after one
-// uncounted load that wakes the browser itself (warmUp).
+// Each run is a first visit (a new browser context, nothing cached), after a few
+// uncounted loads that wake the browser itself (warmUp).
 //     node tools/web/measure.mjs [--site DIR] [--runs N]
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -150,14 +150,19 @@ function printFigures(results) {
   row('wasm memory (MB)', (r) => r.wasm / KB / KB, 1, '');
 }
 
-// One load first, not counted: a browser just launched starts its GPU process and network
-// service with its first page, which a phone's browser has long done when the game is
-// opened. Every measured run still starts with empty caches (a new browser context).
+// Loads first, not counted: a browser just launched starts its GPU process with its first
+// page, and SwiftShader compiles its drawing routines over the first few WebGL pages (the
+// first context takes 0.5 s, the next two 0.1-0.2 s, then 35 ms), all of which a phone's
+// browser and GPU have long done when the game is opened. Every measured run still starts
+// with empty caches (a new browser context).
+const WARM_UP_LOADS = 3;
 async function warmUp(browser, server) {
-  const { context, page, game } = await openPhone(browser, { serviceWorkers: 'block' });
-  await page.goto(server.url);
-  await game.waitForScene('Menu');
-  await context.close();
+  for (let i = 0; i < WARM_UP_LOADS; i++) {
+    const { context, page, game } = await openPhone(browser, { serviceWorkers: 'block' });
+    await page.goto(server.url);
+    await game.waitForScene('Menu');
+    await context.close();
+  }
 }
 
 const server = await serveSite(options.site);
