@@ -13,6 +13,7 @@
 #include "platform/CameraMath.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "support/ScratchFolder.h"
 
 namespace hf::test {
 
@@ -21,8 +22,9 @@ public:
     // Moves the finger to `at` (screen pixels, y up) before the next frame.
     using Move = std::function<void(Engine&, InputEvent::Kind, Vec2 at)>;
 
+    // `folder` names the data folder (a new one, removed afterwards).
     DraggingPlay(PlatformBackend& backend, const std::string& folder, Move move)
-        : engine_(backend, Config(folder)), move_(std::move(move)) {
+        : folder_(folder), engine_(backend, Config(folder_.Path())), move_(std::move(move)) {
         game::RegisterGameBehaviours();
         game::navigationState.Reset();
         engine_.Boot();
@@ -33,8 +35,6 @@ public:
         move_(engine_, InputEvent::Kind::FingerDown, start_);
         engine_.Frame(kNominalFrameTime);
     }
-    ~DraggingPlay() { std::filesystem::remove_all(engine_.Config().dataDir); }
-
     game::PlayScript& Play() {
         return *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
     }
@@ -54,15 +54,16 @@ public:
     static constexpr int kZigzag = 40;
 
 private:
-    static EngineConfig Config(const std::string& folder) {
+    static EngineConfig Config(const std::filesystem::path& dataDir) {
         EngineConfig config;
         config.bootScene = "MainGame";
-        config.dataDir = std::filesystem::temp_directory_path() / folder;
+        config.dataDir = dataDir;
         config.logToStderr = false;
         config.seed = 1;
         return config;
     }
 
+    testing::ScratchFolder folder_;
     Engine engine_;
     Move move_;
     Vec2 start_;

@@ -7,6 +7,7 @@
 #include "DraggingPlay.h"
 #include "game/frontend/NavigationState.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ScratchFolder.h"
 
 namespace hf::test {
 namespace {
@@ -14,19 +15,18 @@ namespace {
 // The shipped game opened on `scene`, as level selection or the menu would open it.
 class Opened {
 public:
-    Opened(const std::string& scene, int difficulty) {
+    Opened(const std::string& scene, int difficulty) : folder("hexfill-presented") {
         game::RegisterGameBehaviours();
         game::navigationState.Reset();
         game::navigationState.SelDiff = difficulty;
         EngineConfig config;
         config.bootScene = scene;
-        config.dataDir = std::filesystem::temp_directory_path() / "hexfill-presented";
+        config.dataDir = folder.Path();
         config.logToStderr = false;
         config.seed = 1;
         engine = std::make_unique<Engine>(backend, config);
         engine->Boot();
     }
-    ~Opened() { std::filesystem::remove_all(engine->Config().dataDir); }
     // The frames presented among the next `frames`.
     long Presented(int frames) {
         long before = backend.FramesPresented();
@@ -34,6 +34,7 @@ public:
         return backend.FramesPresented() - before;
     }
 
+    testing::ScratchFolder folder;
     HeadlessBackend backend;
     std::unique_ptr<Engine> engine;
 };
