@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Resources.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/ScratchFolder.h"
 
 namespace hf::test {
 
@@ -71,11 +73,11 @@ std::unique_ptr<Sprite> MakeSprite(const std::filesystem::path& file, int w, int
     return std::make_unique<Sprite>(file.stem().string(), file, w, h);
 }
 
+// A new folder for a test's files; every one is removed when the test program ends.
 inline std::filesystem::path TestFolder(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("hexfill-sdl-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::create_directories(dir);
-    return dir;
+    static std::vector<std::unique_ptr<ScratchFolder>> folders;
+    folders.push_back(std::make_unique<ScratchFolder>("hexfill-sdl-" + name));
+    return folders.back()->Path();
 }
 
 }  // namespace hf::test

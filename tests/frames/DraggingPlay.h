@@ -63,7 +63,7 @@ private:
         return config;
     }
 
-    testing::ScratchFolder folder_;
+    ScratchFolder folder_;
     Engine engine_;
     Move move_;
     Vec2 start_;

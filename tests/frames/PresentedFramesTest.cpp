@@ -34,7 +34,7 @@ public:
         return backend.FramesPresented() - before;
     }
 
-    testing::ScratchFolder folder;
+    ScratchFolder folder;
     HeadlessBackend backend;
     std::unique_ptr<Engine> engine;
 };

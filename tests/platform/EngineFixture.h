@@ -12,6 +12,7 @@
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ScratchFolder.h"
 
 namespace hf::test {
 
@@ -30,16 +31,14 @@ inline void WritePng(const std::filesystem::path& file, int w = 200, int h = 200
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("hexfill-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        folder_ = std::make_unique<ScratchFolder>("hexfill-test");
+        root_ = folder_->Path();
         std::filesystem::create_directories(root_ / "assets/scenes");
         WritePng(root_ / "assets/Ui/white.png");
     }
     void TearDown() override {
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        folder_.reset();
     }
 
     void WriteAsset(const std::string& relative, const std::string& text) {
@@ -72,6 +71,7 @@ protected:
         engine_->GetInput().Push({kind, finger, {x, y}});
     }
 
+    std::unique_ptr<ScratchFolder> folder_;
     std::filesystem::path root_;
     HeadlessBackend backend_{{1080, 2340}};
     std::unique_ptr<Engine> engine_;

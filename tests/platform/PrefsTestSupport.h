@@ -22,6 +22,7 @@
 namespace hf::testing {
 
 namespace fs = std::filesystem;
+using test::ScratchFolder;
 
 // Catches the engine's log lines while it lives.
 class LogCatcher {

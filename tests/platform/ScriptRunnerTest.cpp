@@ -208,6 +208,23 @@ TEST_F(ScriptRunnerTest, SetupCommandsConfigureTheGame) {
     EXPECT_EQ(engine.Rng().NextU32(), expected.NextU32());
 }
 
+// A data folder the runner made for itself goes with it; one it was given stays.
+TEST_F(ScriptRunnerTest, OnlyTheDataFolderItMadeGoesWithTheRunner) {
+    for (bool given : {false, true}) {
+        ScriptRunner::Options options;
+        options.bootScene = "RunnerPoints";
+        options.assetDir = std::filesystem::path(__FILE__).parent_path() / "assets/runner";
+        if (given) options.dataDir = root_ / "given";
+        auto runner = std::make_unique<ScriptRunner>(options);
+        std::istringstream in("frame\n");
+        ASSERT_EQ(runner->Run(in, "t.script", out_, err_), 0) << err_.str();
+        std::filesystem::path data = runner->GetEngine()->GetPrefs().StorePath().parent_path();
+        EXPECT_TRUE(std::filesystem::is_directory(data)) << data;
+        runner.reset();
+        EXPECT_EQ(std::filesystem::exists(data), given) << data;
+    }
+}
+
 TEST_F(ScriptRunnerTest, PrintsLogSceneDumpAndPrefLinesInOrder) {
     ASSERT_EQ(Run("RunnerOrder",
                   "screen 1080 1920\nframe\npref Runs\npref Best\npref Missing\nkey escape\r\n"

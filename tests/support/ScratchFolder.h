@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace hf::testing {
+namespace hf::test {
 
 class ScratchFolder {
 public:
@@ -42,4 +42,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace hf::testing
+}  // namespace hf::test

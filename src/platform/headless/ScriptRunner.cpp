@@ -49,6 +49,9 @@ ScriptRunner::ScriptRunner(Options options) : options_(std::move(options)) {
 
 ScriptRunner::~ScriptRunner() {
     if (engine_) ads::Sdk::Instance().Detach();
+    engine_.reset();  // its log and store files closed before their folder goes
+    std::error_code ignored;
+    if (!scratchDataDir_.empty()) std::filesystem::remove_all(scratchDataDir_, ignored);
 }
 
 void ScriptRunner::AddCommand(std::string name, int minArgs, int maxArgs, Command fn) {
@@ -201,10 +204,11 @@ void ScriptRunner::StartEngine() {
     engine_->Boot();
 }
 
-std::filesystem::path ScriptRunner::DataDir() const {
+std::filesystem::path ScriptRunner::DataDir() {
     if (!dataDir_.empty()) return dataDir_;
     if (!options_.dataDir.empty()) return options_.dataDir;
-    return MakeTemporaryFolder();
+    if (scratchDataDir_.empty()) scratchDataDir_ = MakeTemporaryFolder();
+    return scratchDataDir_;
 }
 
 // Returns false once the game has quit: it stops at once.

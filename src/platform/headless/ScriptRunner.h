@@ -50,7 +50,8 @@ public:
     struct Options {
         std::string bootScene;
         std::filesystem::path assetDir;  // empty: the engine's default
-        std::filesystem::path dataDir;  // when the script names none; empty: a new temporary folder
+        std::filesystem::path dataDir;   // when the script names none; empty: a new temporary
+                                         // folder, removed with the runner
     };
     // A command the game adds: returns an error message for the script, or empty.
     using Command = std::function<std::string(Engine&, const std::vector<std::string>&)>;
@@ -88,7 +89,7 @@ private:
     std::string Execute(const ScriptCommand& cmd);
     void Configure(const ScriptCommand& cmd);
     void StartEngine();
-    std::filesystem::path DataDir() const;
+    std::filesystem::path DataDir();
     bool RunFrames(uint64_t count);
     void Wait(double seconds);
     std::string Touch(const ScriptCommand& cmd, int finger);
@@ -108,6 +109,7 @@ private:
     ScreenSize screen_{1080, 2340};
     std::string language_ = "English";
     std::filesystem::path dataDir_;
+    std::filesystem::path scratchDataDir_;  // made when no data folder is named
     uint64_t seed_ = 1;
     int guiPasses_ = 2;
     float dt_ = 1.0f / 60;
