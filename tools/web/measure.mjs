@@ -143,8 +143,8 @@ function printFigures(results) {
     results.map((runs) => num(median(runs.map(pick)), digits).padStart(18)).join('') + `   ${goal}`);
   console.log(`  ${pad('', 40)}${SETTINGS.map((s) => s.label.padStart(18)).join('')}   goal`);
   row('first frame after navigation (ms)', (r) => r.firstFrame, 0, '< 150 / < 400');
-  console.log(`  ${pad('  each run', 40)}` + results.map((runs) =>
-    runs.map((r) => num(r.firstFrame, 0).trim()).join(' ').padStart(18)).join(''));
+  SETTINGS.forEach((setting, i) => console.log(`    each run, ${setting.label}: ` +
+    results[i].map((r) => num(r.firstFrame, 0).trim()).join(' ')));
   row(`frames per second, ${DRAG_SECONDS} s drag`, (r) => r.fps, 1, '60');
   row(`frames over ${LONG_FRAME_MS} ms in the drag`, (r) => r.long, 0, '0');
   row('longest frame in the drag (ms)', (r) => r.worst, 1, '');
