@@ -20,6 +20,7 @@ using testing::LogCatcher;
 using testing::ScratchFolder;
 
 constexpr int kRounds = 300;
+constexpr int kMostRounds = 4 * kRounds;
 constexpr int kShortestLongestLifeMicros = 4000;
 
 // Writers live up to a few saves' time, however slow the disk is today.
@@ -88,7 +89,10 @@ TEST(PrefsKillTest, KilledWriterNeverLeavesABrokenStoreNorLosesAFinishedWrite) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> life(0, LongestLifeMicros());
     Finished finished;
-    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    // On a loaded machine a writer spends more of its life starting: more rounds, until as
+    // many saves have finished as there were rounds.
+    auto enough = [&](int round) { return round >= kRounds && finished.reports > kRounds; };
+    for (int round = 0; !enough(round) && round < kMostRounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         RunAndKillWriter(dir.Path(), life(random), finished);
         LogCatcher log;
