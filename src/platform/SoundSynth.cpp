@@ -22,13 +22,17 @@ size_t Samples(float seconds) {
 class Levels {
 public:
     explicit Levels(const Envelope& e)
-        : e_(e), decay_(std::exp(-e.fall / (std::max(e.length - e.rise, 1e-6f) * kSoundRate))) {}
+        : e_(e),
+          fallSeconds_(std::max(e.length - e.rise, 1e-6f)),
+          decay_(std::exp(-e.fall / (fallSeconds_ * kSoundRate))) {}
 
     float Next() {
         const float t = static_cast<float>(i_++) / kSoundRate;
         float level = e_.gain * t / e_.rise;
         if (t >= e_.rise) {
-            falling_ = falling_ > 0 ? falling_ * decay_ : FallAt(t);
+            falling_ = falls_ ? falling_ * decay_
+                              : e_.gain * std::exp(-e_.fall * (t - e_.rise) / fallSeconds_);
+            falls_ = true;
             level = static_cast<float>(falling_);
         }
         const float left = e_.length - t;
@@ -36,13 +40,11 @@ public:
     }
 
 private:
-    double FallAt(float t) const {
-        return e_.gain * std::exp(-e_.fall * (t - e_.rise) / std::max(e_.length - e_.rise, 1e-6f));
-    }
-
     Envelope e_;
+    float fallSeconds_;
     double decay_;
     double falling_ = 0;
+    bool falls_ = false;
     size_t i_ = 0;
 };
 
@@ -55,6 +57,13 @@ void Lay(const Envelope& e, std::vector<float>& out, Source next) {
         out[first + i] += levels.Next() * next();
 }
 
+// One sample's turn of a wave at `hz`, as its cosine and sine.
+struct Turn {
+    explicit Turn(double hz)
+        : cosine(std::cos(kTwoPi * hz / kSoundRate)), sine(std::sin(kTwoPi * hz / kSoundRate)) {}
+    double cosine, sine;
+};
+
 // The wave turns by one rotation a sample (its cosine and sine kept together,
 // the second harmonic's sine being 2 sin cos); a glide changes the pitch by one
 // factor a sample, so only a glide needs a new rotation each sample.
@@ -64,17 +73,15 @@ void LayTone(const Tone& tone, std::vector<float>& out) {
     const double glide =
         glides ? std::pow(static_cast<double>(tone.toHz) / tone.hz, 1.0 / count) : 1;
     double hz = tone.hz, cosine = 1, sine = 0;
-    double turnCos = std::cos(kTwoPi * hz / kSoundRate),
-           turnSin = std::sin(kTwoPi * hz / kSoundRate);
+    Turn turn(hz);
     Lay(tone.envelope, out, [&] {
         const double s = sine + tone.overtone * 2 * sine * cosine;
         const double c = cosine;
-        cosine = c * turnCos - sine * turnSin;
-        sine = sine * turnCos + c * turnSin;
+        cosine = c * turn.cosine - sine * turn.sine;
+        sine = sine * turn.cosine + c * turn.sine;
         if (glides) {
             hz *= glide;
-            turnCos = std::cos(kTwoPi * hz / kSoundRate);
-            turnSin = std::sin(kTwoPi * hz / kSoundRate);
+            turn = Turn(hz);
         }
         return static_cast<float>(s);
     });
