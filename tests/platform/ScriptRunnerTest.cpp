@@ -1,8 +1,6 @@
 // The headless scenario runner, in-process, over the scenes in assets/runner/.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "platform/headless/ScriptDump.h"
 #include "platform/headless/ScriptRunner.h"
 #include "support/BuildFault.h"
+#include "support/ScratchFolder.h"
 
 namespace hf {
 namespace {
@@ -85,14 +84,12 @@ protected:
         BehaviourRegistry::Global().Register<RunnerOrder>("RunnerOrder");
         BehaviourRegistry::Global().Register<RunnerQuitter>("RunnerQuitter");
         g_frames.clear();
-        root_ = std::filesystem::temp_directory_path() /
-                ("hexfill-runner-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        folder_ = std::make_unique<test::ScratchFolder>("hexfill-runner");
+        root_ = folder_->Path();
     }
     void TearDown() override {
         runner_.reset();
-        std::filesystem::remove_all(root_);
+        folder_.reset();
     }
 
     // Runs `script` (named "t.script") from `bootScene` in a fresh runner.
@@ -118,6 +115,7 @@ protected:
         return lines;
     }
 
+    std::unique_ptr<test::ScratchFolder> folder_;
     std::filesystem::path root_;
     std::unique_ptr<ScriptRunner> runner_;
     std::ostringstream out_, err_;

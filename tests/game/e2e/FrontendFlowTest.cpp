@@ -19,6 +19,7 @@
 #include "platform/Prefs.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/ScratchFolder.h"
 
 namespace game {
 namespace {
@@ -60,15 +61,12 @@ class FrontendFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameBehaviours();
-        data_ = std::filesystem::temp_directory_path() /
-                ("hexfill-flow-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        folder_ = std::make_unique<hf::test::ScratchFolder>("hexfill-flow");
+        data_ = folder_->Path();
     }
     void TearDown() override {
         runner_.reset();
-        std::filesystem::remove_all(data_);
+        folder_.reset();
     }
 
     // A new process on the same data folder: the navigation state starts afresh.
@@ -161,6 +159,7 @@ protected:
         EXPECT_EQ(prefs.GetInt("RecordAllCount"), 2);
     }
 
+    std::unique_ptr<hf::test::ScratchFolder> folder_;
     std::filesystem::path data_;
     std::unique_ptr<hf::ScriptRunner> runner_;
     std::ostringstream out_;

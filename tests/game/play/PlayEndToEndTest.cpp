@@ -7,6 +7,7 @@
 #include "PlayFixture.h"
 #include "game/level/LevelTables.h"
 #include "platform/headless/ScriptRunner.h"
+#include "support/ScratchFolder.h"
 
 namespace game::test {
 namespace {
@@ -14,17 +15,15 @@ namespace {
 class PlayRunner : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("hexfill-play-e2e-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        folder_ = std::make_unique<hf::test::ScratchFolder>("hexfill-play-e2e");
+        root_ = folder_->Path();
         RegisterGameBehaviours();
         hf::BehaviourRegistry::Global().Register<FixturePlayScript>("FixturePlayScript");
         ResetNavigationState();
     }
     void TearDown() override {
         runner_.reset();
-        std::filesystem::remove_all(root_);
+        folder_.reset();
     }
 
     // A runner over the play scene whose boot scene is empty; `controller` drives the scene.
@@ -113,6 +112,7 @@ protected:
     float PrefFloat(const std::string& key) { return Engine().GetPrefs().GetFloat(key); }
     int PrefInt(const std::string& key) { return Engine().GetPrefs().GetInt(key); }
 
+    std::unique_ptr<hf::test::ScratchFolder> folder_;
     std::filesystem::path root_;
     std::unique_ptr<hf::ScriptRunner> runner_;
 };

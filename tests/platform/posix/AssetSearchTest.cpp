@@ -4,13 +4,13 @@
 #include "platform/posix/AssetSearch.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/posix/PosixFileSystem.h"
+#include "support/ScratchFolder.h"
 
 namespace hf::test {
 namespace {
@@ -20,12 +20,10 @@ namespace fs = std::filesystem;
 class AssetSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("hexfill-assets-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        folder_ = std::make_unique<ScratchFolder>("hexfill-assets");
+        root_ = folder_->Path();
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { folder_.reset(); }
 
     fs::path Assets(const fs::path& dir) {
         fs::create_directories(root_ / dir / "scenes");
@@ -46,6 +44,7 @@ protected:
         return FindAssetDir(PosixFiles(), programDir, "../share/hexfill");
     }
 
+    std::unique_ptr<ScratchFolder> folder_;
     fs::path root_;
 };
 

@@ -3,7 +3,6 @@
 // game reads it, decoding to the palette's colours.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "PngWriter.h"
 #include "Quantise.h"
 #include "platform/PngInfo.h"
+#include "support/ScratchFolder.h"
 
 namespace art {
 namespace {
@@ -84,9 +84,7 @@ hf::PngInfo HeadInfo(const std::filesystem::path& file) {
 }
 
 TEST(PngWriterTest, FilesDecodeToThePaletteAndStateANominalSizeOnlyWhenItDiffers) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("hexfill-art-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const hf::test::ScratchFolder dir("hexfill-art");
     const IndexedImage image{{{0, 0, 0, 0}, {40, 80, 120, 200}, {250, 200, 0, 255}},
                              {2, 1, 0, 0, 1, 2}};
     WritePng(image, {3, 2}, {12, 8}, dir / "smaller.png");
@@ -103,7 +101,6 @@ TEST(PngWriterTest, FilesDecodeToThePaletteAndStateANominalSizeOnlyWhenItDiffers
     EXPECT_EQ(smaller.nominalHeight, 8);
     EXPECT_EQ(same.nominalWidth, 3);
     EXPECT_EQ(same.nominalHeight, 2);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
