@@ -9,7 +9,12 @@ namespace hf {
 
 namespace {
 Log* g_current = nullptr;
-}
+
+// One write a line, so that lines from two threads never interleave; not printf,
+// whose formatting machinery a plain line does not need (in the browser, compiling
+// it holds back the first frame).
+void EchoToStderr(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+}  // namespace
 
 Log::Log() = default;
 
@@ -19,8 +24,9 @@ Log::~Log() {
 }
 
 void Log::Write(const std::string& line) {
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (file_ >= 0) WriteToFile(line + "\n");
+    std::string text = line + '\n';
+    if (echo_) EchoToStderr(text);
+    if (file_ >= 0) WriteToFile(text);
     for (const auto& l : listeners_) l(line);
 }
 
@@ -61,7 +67,7 @@ void LogLine(const std::string& line) {
     if (Log* log = Log::Current())
         log->Write(line);
     else
-        std::fprintf(stderr, "%s\n", line.c_str());
+        EchoToStderr(line + '\n');
 }
 
 void Warn(const char* tag, const std::string& message) {

@@ -42,6 +42,7 @@ bool WebBackend::RunLoop(Engine& engine) {
     LogLine("web: canvas " + std::to_string(screen_.width) + "x" + std::to_string(screen_.height) +
             " px");
     emscripten_set_main_loop_arg(&WebBackend::RunFrame, this, 0, false);
+    Frame();  // the first at once: waiting for the next animation frame would only idle
     return false;
 }
 
