@@ -55,11 +55,62 @@ bool ParseSpecial(std::string_view text, Float& value) {
     return true;
 }
 
+// A decimal's digits as a whole number and a power of ten; false when the
+// digits (leading zeros aside) are more than `maxDigits` or the power is huge.
+bool SplitDecimal(std::string_view text, int maxDigits, uint64_t& digits, int& power) {
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    int count = 0;
+    digits = 0;
+    power = 0;
+    bool fraction = false;
+    for (; i < text.size() && (IsDigit(text[i]) || text[i] == '.'); ++i) {
+        if (text[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        if (fraction) --power;
+        if (digits == 0 && text[i] == '0') continue;
+        if (++count > maxDigits) return false;
+        digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+    if (i == text.size()) return true;
+    std::string_view exponentText = text.substr(i + 1);  // after the 'e'
+    if (exponentText[0] == '+') exponentText.remove_prefix(1);
+    int exponent = 0;
+    if (!ParseWholeInt(exponentText, exponent, 10) || std::abs(exponent) >= 1000) return false;
+    power += exponent;
+    return true;
+}
+
+// A short decimal by one correctly rounded operation on exact operands: its
+// digits (fewer than the float's mantissa holds) and a power of ten that the
+// float holds exactly. Most numbers in the game's files are of this kind, and
+// strtod's long-double machinery is slow to start in the browser.
+template <typename Float>
+bool ParseShortDecimal(std::string_view text, Float& value) {
+    constexpr bool kSingle = sizeof(Float) == sizeof(float);
+    constexpr int kExactDigits = kSingle ? 7 : 15;
+    constexpr int kExactPower = kSingle ? 10 : 22;
+    constexpr Float kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t digits = 0;
+    int power = 0;
+    if (!SplitDecimal(text, kExactDigits, digits, power)) return false;
+    if (digits != 0 && std::abs(power) > kExactPower) return false;
+    Float magnitude = static_cast<Float>(digits);
+    if (digits != 0)
+        magnitude = power < 0 ? magnitude / kPowers[-power] : magnitude * kPowers[power];
+    value = text[0] == '-' ? -magnitude : magnitude;
+    return true;
+}
+
 // strtod in the "C" locale, which the engine never changes, rounds correctly.
 template <typename Float>
 bool ParseDecimal(std::string_view text, Float& value) {
     if (ParseSpecial(text, value)) return true;
     if (!IsDecimal(text) || text.size() > 400) return false;
+    if (ParseShortDecimal(text, value)) return true;
     char buffer[401];
     text.copy(buffer, text.size());
     buffer[text.size()] = '\0';

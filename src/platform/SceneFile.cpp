@@ -1,8 +1,11 @@
 #include "platform/SceneFile.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+
+#include "platform/Numbers.h"
 
 namespace hf {
 
@@ -61,12 +64,9 @@ private:
     std::vector<ObjectDesc*> stack_;  // open objects by depth
 };
 
-bool ParseFloat(const std::string& s, float& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    float f = std::strtof(s.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(f)) return false;
+bool ParseFiniteFloat(const std::string& s, float& v) {
+    float f = 0;
+    if (!ParseFloat(s, f) || !std::isfinite(f)) return false;
     v = f;
     return true;
 }
@@ -315,7 +315,8 @@ bool Parser::ApplyComponent(const Line& l, ObjectDesc& o) {
 bool Parser::Float(const Line& l, const char* key, float& v) {
     auto it = l.options.find(key);
     if (it == l.options.end()) return true;
-    return ParseFloat(it->second, v) || Fail(l.number, std::string(key) + "= is not a number");
+    return ParseFiniteFloat(it->second, v) ||
+           Fail(l.number, std::string(key) + "= is not a number");
 }
 
 bool Parser::Int(const Line& l, const char* key, int& v) {
@@ -332,7 +333,8 @@ bool Parser::Vec(const Line& l, const char* key, float* v, int n) {
     for (int i = 0; i < n; ++i) {
         size_t end = s.find(',', begin);
         bool last = i == n - 1;
-        if (last != (end == std::string::npos) || !ParseFloat(s.substr(begin, end - begin), v[i]))
+        if (last != (end == std::string::npos) ||
+            !ParseFiniteFloat(s.substr(begin, end - begin), v[i]))
             return Fail(l.number, std::string(key) + "= needs " + std::to_string(n) + " numbers");
         begin = end + 1;
     }

@@ -65,6 +65,34 @@ void ExpectSameAsToChars(uint64_t seed, int count) {
     }
 }
 
+// Short decimals, which take a quicker way than long ones, round exactly as the
+// standard's reading does, on both sides of every limit of that way.
+template <typename Float, typename Bits>
+void ExpectShortDecimalsAsFromChars(uint64_t seed, int count) {
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < count; ++i) {
+        std::string digits = std::to_string(random() % 100000000000ull);  // 1 to 11 digits
+        std::size_t point = random() % (digits.size() + 1);
+        std::string text = random() % 2 ? "-" : "";
+        text += digits.substr(0, point);
+        text += '.';
+        text += digits.substr(point);
+        if (random() % 2) text += 'e' + std::to_string(static_cast<int>(random() % 51) - 25);
+        Float expected = 0, back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_TRUE(ParseFloat(text, back)) << text;
+        ASSERT_EQ(std::bit_cast<Bits>(back), std::bit_cast<Bits>(expected)) << text;
+    }
+}
+
+TEST(Numbers, ShortDecimalsReadAsTheStandardReadsThem) {
+    ExpectShortDecimalsAsFromChars<float, uint32_t>(3, 200000);
+    ExpectShortDecimalsAsFromChars<double, uint64_t>(4, 200000);
+    float negativeZero = 1;
+    EXPECT_TRUE(ParseFloat("-0.000", negativeZero) && negativeZero == 0 &&
+                std::signbit(negativeZero));
+}
+
 TEST(Numbers, FormattingIsTheShortestRoundTripInToCharsForm) {
     ExpectSameAsToChars<float, uint32_t>(1, 200000);
     ExpectSameAsToChars<double, uint64_t>(2, 50000);
