@@ -30,19 +30,26 @@ const KB = 1024;
 const gzipped = (bytes) => gzipSync(bytes, { level: 9 }).length;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Every file the page gets from the server, by path, with its sizes. The server sends each
-// file as it is on disk, so the sizes are the file's (a response whose body went straight
-// into an image bitmap keeps no copy for DevTools to hand back).
-function recordLoads(page, origin, dir) {
-  const files = new Map();
+// Every file the page gets from the server, by path.
+function recordLoads(page, origin) {
+  const names = new Set();
   page.on('response', (response) => {
     const url = new URL(response.url());
     if (url.origin !== origin || response.status() !== 200) return;
-    const name = decodeURIComponent(url.pathname.slice(1)) || 'index.html';
-    const bytes = readFileSync(join(dir, name));
-    files.set(name, { raw: bytes.length, gzip: gzipped(bytes) });
+    names.add(decodeURIComponent(url.pathname.slice(1)) || 'index.html');
   });
-  return files;
+  return names;
+}
+
+// The files' sizes, raw and gzipped, worked out once the runs are over so that the
+// gzipping never competes with a page being measured. The server sends each file as it is
+// on disk, so the sizes are the file's (a response whose body went straight into an image
+// bitmap keeps no copy for DevTools to hand back).
+function sizesOf(names, dir) {
+  return new Map([...names].map((name) => {
+    const bytes = readFileSync(join(dir, name));
+    return [name, { raw: bytes.length, gzip: gzipped(bytes) }];
+  }));
 }
 
 async function settledMenu(game, files) {
@@ -93,10 +100,10 @@ async function dragFrames(game, seconds) {
 async function measureOnce(browser, server, rate) {
   const { context, page, cdp, game } = await openPhone(browser, { serviceWorkers: 'block' });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-  const files = recordLoads(page, new URL(server.url).origin, options.site);
+  const files = recordLoads(page, new URL(server.url).origin);
   await page.goto(server.url);
   await settledMenu(game, files);
-  const firstLoad = new Map(files);
+  const firstLoad = new Set(files);
   const firstFrame = await page.evaluate(() => performance.getEntriesByName('hexfill-first-frame')[0]?.startTime);
   const drag = await dragFrames(game, DRAG_SECONDS);
   const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
@@ -120,7 +127,7 @@ const num = (value, digits = 1) => (value === undefined ? 'n/a' : value.toFixed(
 
 // The manifest belongs to the first load, but a browser fetches it only when it offers to install.
 function withManifest(files, dir) {
-  const all = new Map(files);
+  const all = sizesOf(files, dir);
   const name = 'manifest.webmanifest';
   if (!all.has(name)) {
     const bytes = readFileSync(join(dir, name));
