@@ -2,13 +2,20 @@
 // engine's log lines to the console and keeps them for the tests, shows a
 // crash on the page, and sets up the offline copy.
 (function() {
-  var lines = [];
+  var lines = [], unwritten = [];
   Module['hexfillLog'] = function() { return lines.slice(); };
+  // The console gets the lines in order once the task that logged them is done: with
+  // DevTools listening, each message is serialised with its stack, which would hold back
+  // the first frame.
+  function writeToConsole() {
+    unwritten.splice(0).forEach(function(line) { console.log(line); });
+  }
   Module['print'] = Module['printErr'] = function(line) {
     if (lines.length < 10000) lines.push(line);
-    console.log(line);
+    if (unwritten.push(line) === 1) setTimeout(writeToConsole, 0);
   };
   Module['onAbort'] = function(what) {
+    writeToConsole();
     if (typeof window.hexfillStatus === 'function') window.hexfillStatus('hexfill stopped: ' + what);
   };
 
