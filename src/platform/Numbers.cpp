@@ -105,20 +105,27 @@ bool ParseShortDecimal(std::string_view text, Float& value) {
     return true;
 }
 
-// strtod in the "C" locale, which the engine never changes, rounds correctly.
+// strtod in the "C" locale, which the engine never changes, rounds correctly (to a
+// float, strtof: a double rounded again to a float can be one off). One function for
+// both widths, so that it stays out of line: the browser compiles a function whole at
+// its first call, and strtod's long-double machinery would be most of every reader.
+bool ParseLongDecimal(std::string_view text, bool toFloat, double& value) {
+    char buffer[401];
+    text.copy(buffer, text.size());
+    buffer[text.size()] = '\0';
+    value = toFloat ? std::strtof(buffer, nullptr) : std::strtod(buffer, nullptr);
+    return !std::isinf(value);  // out of range: only "inf" itself is infinite
+}
+
 template <typename Float>
 bool ParseDecimal(std::string_view text, Float& value) {
     if (ParseSpecial(text, value)) return true;
     if (!IsDecimal(text) || text.size() > 400) return false;
     if (ParseShortDecimal(text, value)) return true;
-    char buffer[401];
-    text.copy(buffer, text.size());
-    buffer[text.size()] = '\0';
-    if constexpr (sizeof(Float) == sizeof(float))
-        value = std::strtof(buffer, nullptr);
-    else
-        value = std::strtod(buffer, nullptr);
-    return !std::isinf(value);  // out of range: only "inf" itself is infinite
+    double wide = 0;
+    if (!ParseLongDecimal(text, sizeof(Float) == sizeof(float), wide)) return false;
+    value = static_cast<Float>(wide);  // exact: strtof's float as a double and back
+    return true;
 }
 
 template <typename Float>
