@@ -1,6 +1,4 @@
 //# allFunctionsCalledOnLoad
-// The line above must open hexfill.js (emcc --extern-pre-js keeps it there): it asks the
-// browser to compile every function of the script while it streams it in, on a background
-// thread, where otherwise each would be compiled on the main thread at its first call.
-// Nearly all of them run before the first frame; a browser that does not know the hint
-// ignores a comment.
+// Opens hexfill.js (emcc --extern-pre-js): the browser then compiles the whole script on a
+// background thread while it streams in, not each function on the main thread at its first
+// call; most of the script runs at start-up. A browser without the hint sees a comment.
