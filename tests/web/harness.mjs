@@ -78,6 +78,15 @@ function topToBottom(a, b) {
   return Math.round(a.clientY) - Math.round(b.clientY) || a.clientX - b.clientX;
 }
 
+const twoDigits = (n) => String(Math.trunc(n)).padStart(2, '0');
+const minutesAndSeconds = (seconds) => `${twoDigits(seconds / 60)}:${twoDigits(seconds % 60)}`;
+
+// A best time as the completion panel shows it (rounded to the millisecond first) and as
+// level selection does (truncated): a time a hair below a whole second, common on a 60 Hz
+// clock, reads a second apart in the two.
+export const panelTime = (seconds) => minutesAndSeconds(Math.round(seconds * 1000) / 1000);
+export const selectionTime = minutesAndSeconds;
+
 const HOOK_TIMEOUT_MS = 20000;
 
 export class Game {
@@ -101,6 +110,10 @@ export class Game {
 
   query(path) {
     return this.evaluate((p) => (window.Module && Module.hexfillQuery ? Module.hexfillQuery(p) : null), path);
+  }
+
+  prefFloat(key) {
+    return this.evaluate((k) => Module.hexfillPrefFloat(k), key);
   }
 
   log() {

@@ -4,7 +4,7 @@
 // control that takes a phone with no back key out of level selection.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, TEST_TIMEOUT_MS } from './harness.mjs';
+import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, TEST_TIMEOUT_MS } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -32,7 +32,9 @@ test('level 1 is won by touch, its record and unlock outlive a reload, back leav
   const cell = 'GuiPanel/CellPanel/Canvas/Cell';
   await game.waitForSteady(`${cell}0`);
   assert.equal((await game.query(`${cell}0/PbCell0`)).active, true, 'level 1 is marked done');
-  assert.equal((await game.query(`${cell}0/ValueText`)).text, time, 'level 1 shows its best time');
+  const best = await game.prefFloat('RecordTime_0_0');
+  assert.equal(panelTime(best), time, 'the stored record is the time the panel showed');
+  assert.equal((await game.query(`${cell}0/ValueText`)).text, selectionTime(best), 'level 1 shows its best time');
   assert.equal((await game.query(`${cell}1/PbCell1`)).active, true, 'level 2 is open to play');
   assert.equal((await game.query(`${cell}2/PbCell2`)).active, true, 'level 3 is still locked');
 

@@ -2,7 +2,7 @@
 // sent to the background in the middle of a level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
+import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 import { PipeBrowser } from './pipe-chromium.mjs';
 
 // As private modes and disabled site data do: every use of localStorage throws.
@@ -27,7 +27,9 @@ test('with local storage throwing the game still plays a level and keeps the win
     await game.waitForScene('Level');
     const cell = 'GuiPanel/CellPanel/Canvas/Cell0';
     await game.waitForSteady(cell);
-    assert.equal((await game.query(`${cell}/ValueText`)).text, time, 'the record is kept for the session');
+    const best = await game.prefFloat('RecordTime_0_0');
+    assert.equal(panelTime(best), time, 'the record kept in memory is the time the panel showed');
+    assert.equal((await game.query(`${cell}/ValueText`)).text, selectionTime(best), 'the record is kept for the session');
     const complaints = (await game.log()).filter((line) => /in memory/.test(line));
     assert.equal(complaints.length, 1, `one line says the store is kept in memory:\n${complaints.join('\n')}`);
     assert.deepEqual(errors, []);

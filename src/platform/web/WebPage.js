@@ -285,6 +285,16 @@ var LibraryHexfillPage = {
       return bytes;
     },
 
+    // fn(text as a C string on the stack), the stack as it was once fn returns.
+    withStackString: function(text, fn) {
+      var top = stackSave();
+      try {
+        return fn(allocateUTF8OnStack(String(text)));
+      } finally {
+        stackRestore(top);
+      }
+    },
+
     // An object's record for the tests: CSS pixels from the canvas's top left,
     // and from the viewport's (clientX, clientY, what touch input takes).
     testRecord: function(object, withChildren) {
@@ -392,14 +402,14 @@ var LibraryHexfillPage = {
       _hfTestSetFrameTime(Module['hexfillStartStepped']);
       _hfTestRunFrames(0);
     }
+    Module['hexfillPrefFloat'] = function(key) {
+      return HF.withStackString(key, _hfTestPrefFloat);
+    };
     Module['hexfillQuery'] = function(path) {
-      var top = stackSave();
-      try {
-        var object = _hfTestFind(allocateUTF8OnStack(String(path)));
+      return HF.withStackString(path, function(p) {
+        var object = _hfTestFind(p);
         return object ? HF.testRecord(object, true) : null;
-      } finally {
-        stackRestore(top);
-      }
+      });
     };
   },
 

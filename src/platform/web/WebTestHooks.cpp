@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Prefs.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebPage.h"
 
@@ -55,6 +56,10 @@ EMSCRIPTEN_KEEPALIVE double hfTestPresented() {
 }
 
 EMSCRIPTEN_KEEPALIVE double hfTestTime() { return hookedEngine->Time(); }
+
+EMSCRIPTEN_KEEPALIVE float hfTestPrefFloat(const char* key) {
+    return hookedEngine->GetPrefs().GetFloat(key);
+}
 
 EMSCRIPTEN_KEEPALIVE void hfTestSetFrameTime(float seconds) {
     hookedBackend->SetFixedFrameTime(seconds);
