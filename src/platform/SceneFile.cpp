@@ -1,8 +1,6 @@
 #include "platform/SceneFile.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 #include "platform/Numbers.h"
@@ -68,16 +66,6 @@ bool ParseFiniteFloat(const std::string& s, float& v) {
     float f = 0;
     if (!ParseFloat(s, f) || !std::isfinite(f)) return false;
     v = f;
-    return true;
-}
-
-bool ParseInt(const std::string& s, int& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long n = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || errno == ERANGE || n < -2147483647L || n > 2147483647L) return false;
-    v = static_cast<int>(n);
     return true;
 }
 

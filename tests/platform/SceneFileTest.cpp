@@ -53,6 +53,8 @@ TEST(SceneFile, SyntaxErrorsNameTheLine) {
         {"object a layer=40\n", "t.scene:1: layer outside 0..31"},
         {"object a\n  button handler=X\n", "t.scene:2: button needs target= and handler="},
         {"object a\n  camera depth=1e99\n", "t.scene:2: depth= is not a number"},
+        {"object a\n  camera main=1x\n", "t.scene:2: main= is not an integer"},
+        {"object a\n  camera mask=4294967296\n", "t.scene:2: mask= is not an integer"},
     };
     for (const auto& c : cases) {
         SceneDesc d;
