@@ -45,10 +45,14 @@ int hfGlStart(void);
 // Grows by one each time the context is lost and restored: every texture is gone.
 int hfGlGeneration(void);
 // Draws `vertexCount` vertices (WebVertex) as triangles, in batches of four
-// ints (WebRenderer::BatchMode), over the list's area: width × height pixels
-// at (originX, originY) of the canvas. A clear fills the whole canvas.
+// ints (BatchMode), over the list's area: width × height pixels at
+// (originX, originY) of the canvas. A clear fills the whole canvas. With a
+// `keptVersion` (KeptBackdrop.h), the frame up to (keptBatches, keptVertex) is
+// the picture kept under that version, drawn into it first if the page keeps
+// another or none, then copied by the last six vertices.
 void hfGlDraw(const void* vertices, int vertexCount, const int32_t* batches, int batchCount,
-              int originX, int originY, int width, int height);
+              int originX, int originY, int width, int height, int keptBatches, int keptVertex,
+              int keptVersion);
 // Starts fetching and decoding the image at `url`; its texture id.
 int hfImageRequest(const char* url);
 // 0 while loading, 1 ready, -1 failed (not found, offline and not cached, not an image).

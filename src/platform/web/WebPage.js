@@ -17,6 +17,8 @@ var LibraryHexfillPage = {
     fingers: {},
     mouse: null,
     hideCount: 0,
+    blending: null,
+    kept: null,
     trapped: false,
     ignoredPops: 0,
     wantWidth: 1,
@@ -200,6 +202,8 @@ var LibraryHexfillPage = {
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);  // ImageBitmaps come premultiplied
       HF.textures = {0: HF.upload(new Uint8Array([255, 255, 255, 255]))};
       HF.states = {};
+      HF.blending = null;  // a new context starts without blending
+      HF.kept = null;
     },
 
     isPowerOfTwo: function(n) { return (n & (n - 1)) === 0; },
@@ -283,6 +287,70 @@ var LibraryHexfillPage = {
       var bytes = new Uint8Array(text.length);
       for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
       return bytes;
+    },
+
+    // The frame from one place to another (each a FramePoint, WebFrame.h), its
+    // batches four ints each as hfGlDraw takes them; only their clears when `clearsOnly`.
+    drawBatches: function(batches, batchCount, fromBatch, fromVertex, toBatch, toVertex, clearsOnly) {
+      var gl = HF.gl, last = Math.min(toBatch, batchCount - 1);
+      for (var i = fromBatch, b = (batches >> 2) + 4 * i; i <= last; i++, b += 4) {
+        var mode = HEAP32[b], texture = HEAP32[b + 1];
+        if (mode === 2 && i < toBatch) {
+          gl.clearColor((texture >> 16 & 255) / 255, (texture >> 8 & 255) / 255, (texture & 255) / 255, 1);
+          gl.clear(gl.COLOR_BUFFER_BIT);
+        }
+        var first = Math.max(HEAP32[b + 2], fromVertex);
+        var end = Math.min(HEAP32[b + 2] + HEAP32[b + 3], toVertex);
+        if (mode === 2 || clearsOnly || end <= first) continue;
+        HF.setBlending(mode === 0);
+        gl.bindTexture(gl.TEXTURE_2D, HF.textures[texture] || HF.textures[0]);
+        gl.drawArrays(gl.TRIANGLES, first, end - first);
+      }
+    },
+
+    setBlending: function(on) {
+      if (HF.blending === on) return;
+      HF.blending = on;
+      if (on) HF.gl.enable(HF.gl.BLEND);
+      else HF.gl.disable(HF.gl.BLEND);
+    },
+
+    keeps: function(version, width, height) {
+      var k = HF.kept;
+      return k && k.version === version && k.width === width && k.height === height;
+    },
+
+    // Draws the frame up to (endBatch, endVertex) into the kept picture.
+    keep: function(version, width, height, batches, batchCount, endBatch, endVertex) {
+      var gl = HF.gl;
+      gl.bindFramebuffer(gl.FRAMEBUFFER, HF.keptPicture(width, height).framebuffer);
+      HF.kept.version = version;
+      gl.viewport(0, 0, width, height);
+      gl.clearColor(0, 0, 0, 0);  // as the canvas starts each frame
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      HF.drawBatches(batches, batchCount, 0, 0, endBatch, endVertex, false);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+    },
+
+    // A texture to draw into, width x height, read back texel for pixel; made anew at a new size.
+    keptPicture: function(width, height) {
+      var gl = HF.gl, k = HF.kept;
+      if (k && k.width === width && k.height === height) return k;
+      if (k) {
+        gl.deleteTexture(k.texture);
+        gl.deleteFramebuffer(k.framebuffer);
+      }
+      k = HF.kept = {texture: gl.createTexture(), framebuffer: gl.createFramebuffer(),
+                     width: width, height: height, version: 0};
+      gl.bindTexture(gl.TEXTURE_2D, k.texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, k.framebuffer);
+      gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, k.texture, 0);
+      return k;
     },
 
     // fn(text as a C string on the stack), the stack as it was once fn returns.
@@ -442,31 +510,24 @@ var LibraryHexfillPage = {
   hfGlGeneration: function() { return HF.generation; },
 
   hfGlDraw__deps: ['$HF'],
-  hfGlDraw: function(vertices, vertexCount, batches, batchCount, originX, originY, width, height) {
-    var gl = HF.gl, blending = true;
+  hfGlDraw: function(vertices, vertexCount, batches, batchCount, originX, originY, width, height,
+                     keptBatches, keptVertex, keptVersion) {
+    var gl = HF.gl;
     if (gl.isContextLost()) return;
-    gl.viewport(originX, originY, width, height);  // a clear ignores it and fills the canvas
     gl.uniform2f(HF.screenUniform, width, height);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 24),
                   gl.STREAM_DRAW);
-    gl.enable(gl.BLEND);
-    // Batches of four: mode (0 blended, 1 opaque, 2 clear), texture (a clear's
-    // colour as 0xRRGGBB), first vertex, vertex count.
-    for (var i = 0, b = batches >> 2; i < batchCount; i++, b += 4) {
-      var mode = HEAP32[b], texture = HEAP32[b + 1];
-      if (mode === 2) {
-        gl.clearColor((texture >> 16 & 255) / 255, (texture >> 8 & 255) / 255, (texture & 255) / 255, 1);
-        gl.clear(gl.COLOR_BUFFER_BIT);
-        continue;
-      }
-      if (blending !== (mode === 0)) {
-        blending = mode === 0;
-        if (blending) gl.enable(gl.BLEND);
-        else gl.disable(gl.BLEND);
-      }
-      gl.bindTexture(gl.TEXTURE_2D, HF.textures[texture] || HF.textures[0]);
-      gl.drawArrays(gl.TRIANGLES, HEAP32[b + 2], HEAP32[b + 3]);
+    if (keptVersion) {
+      if (!HF.keeps(keptVersion, width, height))
+        HF.keep(keptVersion, width, height, batches, batchCount, keptBatches, keptVertex);
+      HF.drawBatches(batches, batchCount, 0, 0, keptBatches, keptVertex, true);
+      gl.viewport(originX, originY, width, height);
+      HF.setBlending(false);
+      gl.bindTexture(gl.TEXTURE_2D, HF.kept.texture);
+      gl.drawArrays(gl.TRIANGLES, vertexCount - 6, 6);
     }
+    gl.viewport(originX, originY, width, height);  // a clear ignores it and fills the canvas
+    HF.drawBatches(batches, batchCount, keptBatches, keptVertex, batchCount, vertexCount, false);
   },
 
   hfImageRequest__deps: ['$HF'],

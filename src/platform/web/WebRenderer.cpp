@@ -37,18 +37,31 @@ bool WebRenderer::Draw(const DrawList& list) {
         sprites_.Forget();
         texts_.Forget();
     }
-    vertices_.clear();
-    batches_.clear();
+    frame_.vertices.clear();
+    frame_.batches.clear();
     imagesLoading_ = false;
     for (const DrawItem& item : list) Add(item);
     EndFrame();
     waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
     behind_ = imagesLoading_;  // held back, or drawn without images still on their way
     if (imagesLoading_ && waitedFrames_ <= kMaxWaitFrames) return false;
-    hfGlDraw(vertices_.data(), static_cast<int>(vertices_.size()), batches_.data(),
-             static_cast<int>(batches_.size() / 4), list.originX, list.originY, list.width,
-             list.height);
+    KeptPart kept = backdrop_.Next(frame_, list.width, list.height);
+    if (kept.version != 0) AddKeptCopy(list.width, list.height);
+    hfGlDraw(frame_.vertices.data(), frame_.VertexCount(), frame_.batches.data(),
+             frame_.BatchCount(), list.originX, list.originY, list.width, list.height,
+             kept.end.batches, kept.end.vertex, kept.version);
     return true;
+}
+
+// The last six vertices, in no batch: the kept picture over the whole area, its
+// first row at the bottom as the GPU drew it.
+void WebRenderer::AddKeptCopy(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const float s[4] = {0, 1, 1, 0}, t[4] = {0, 0, 1, 1};
+    for (int i : kQuadTriangles)
+        frame_.vertices.push_back(
+            {corners[i].x, corners[i].y, s[i], t[i], 1, {255, 255, 255, 255}});
 }
 
 void WebRenderer::Add(const DrawItem& item) {
@@ -121,21 +134,23 @@ void WebRenderer::AddQuad(const Vec2 (&corners)[4], Color colour, int texture, b
 }
 
 void WebRenderer::AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]) {
-    vertices_.push_back({p.x, p.y, s, t, q, {rgba[0], rgba[1], rgba[2], rgba[3]}});
-    batches_.back() += 1;
+    frame_.vertices.push_back({p.x, p.y, s, t, q, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    frame_.batches.back() += 1;
 }
 
 void WebRenderer::AddClear(Color colour) {
     uint8_t rgba[4];
     Premultiplied({colour.r, colour.g, colour.b, 1}, rgba);
-    batches_.insert(batches_.end(), {kClear, rgba[0] << 16 | rgba[1] << 8 | rgba[2], 0, 0});
+    frame_.batches.insert(frame_.batches.end(), {kClear, rgba[0] << 16 | rgba[1] << 8 | rgba[2],
+                                                 frame_.VertexCount(), 0});
 }
 
 // Consecutive items with the same texture and blending share one draw call.
 void WebRenderer::UseBatch(BatchMode mode, int texture) {
-    size_t n = batches_.size();
-    if (n >= 4 && batches_[n - 4] == mode && batches_[n - 3] == texture) return;
-    batches_.insert(batches_.end(), {mode, texture, static_cast<int32_t>(vertices_.size()), 0});
+    std::vector<int32_t>& batches = frame_.batches;
+    size_t n = batches.size();
+    if (n >= 4 && batches[n - 4] == mode && batches[n - 3] == texture) return;
+    batches.insert(batches.end(), {mode, texture, frame_.VertexCount(), 0});
 }
 
 void WebRenderer::EndFrame() {

@@ -3,6 +3,8 @@
 // one texture and blending, with premultiplied colours; opaque images drawn
 // opaque go without blending, and a clear is the GPU's own. Sprites seen in
 // perspective are mapped projectively (QuadProjection.h), as the desktop maps them.
+// A start of the frame that stays the same is copied from a picture kept of
+// it (KeptBackdrop.h).
 //
 // While an image a frame needs is still on its way, the frame is not drawn
 // and the page keeps showing the last one, for at most kMaxWaitFrames: a new
@@ -14,18 +16,12 @@
 
 #include "platform/DrawList.h"
 #include "platform/web/CanvasTexts.h"
+#include "platform/web/KeptBackdrop.h"
 #include "platform/web/SpriteImages.h"
+#include "platform/web/WebFrame.h"
 #include "platform/web/WebPage.h"
 
 namespace hf {
-
-// One vertex as the shaders read it: position in screen pixels, texture
-// coordinates times their projective weight, and the weight; a premultiplied colour.
-struct WebVertex {
-    float x, y, s, t, q;
-    uint8_t rgba[4];
-};
-static_assert(sizeof(WebVertex) == 24, "WebPage.js reads 24-byte vertices");
 
 class WebRenderer {
 public:
@@ -41,9 +37,6 @@ public:
 
     static constexpr int kMaxWaitFrames = 30;
     static constexpr int kWhiteTexture = 0;  // for shapes without an image
-    // A batch is four ints: its mode, then a texture, first vertex and vertex
-    // count, or for a clear the colour as 0xRRGGBB and two zeros.
-    enum BatchMode : int32_t { kBlended = 0, kOpaque = 1, kClear = 2 };
 
 private:
     void Add(const DrawItem& item);
@@ -57,13 +50,14 @@ private:
     void AddClear(Color colour);
     void AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]);
     void UseBatch(BatchMode mode, int texture);
+    void AddKeptCopy(int width, int height);
     void EndFrame();
 
     SpriteImages sprites_;
     CanvasTexts texts_;
-    std::vector<WebVertex> vertices_;  // scratch, reused every frame
-    std::vector<int32_t> batches_;     // BatchMode and three ints each
-    std::vector<Vec2> edges_;          // a line's outline
+    WebFrame frame_;  // scratch, reused every frame
+    KeptBackdrop backdrop_;
+    std::vector<Vec2> edges_;  // a line's outline
     bool imagesLoading_ = false;
     bool behind_ = false;
     int waitedFrames_ = 0;
