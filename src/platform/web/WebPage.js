@@ -291,12 +291,14 @@ var LibraryHexfillPage = {
 
     // The frame from one place to another (each a FramePoint, WebFrame.h), its
     // batches four ints each as hfGlDraw takes them; only their clears when `clearsOnly`.
-    drawBatches: function(batches, batchCount, fromBatch, fromVertex, toBatch, toVertex, clearsOnly) {
+    drawBatches: function(batches, batchCount, fromBatch, fromVertex, toBatch, toVertex,
+                          clearsOnly) {
       var gl = HF.gl, last = Math.min(toBatch, batchCount - 1);
       for (var i = fromBatch, b = (batches >> 2) + 4 * i; i <= last; i++, b += 4) {
         var mode = HEAP32[b], texture = HEAP32[b + 1];
         if (mode === 2 && i < toBatch) {
-          gl.clearColor((texture >> 16 & 255) / 255, (texture >> 8 & 255) / 255, (texture & 255) / 255, 1);
+          gl.clearColor((texture >> 16 & 255) / 255, (texture >> 8 & 255) / 255,
+                        (texture & 255) / 255, 1);
           gl.clear(gl.COLOR_BUFFER_BIT);
         }
         var first = Math.max(HEAP32[b + 2], fromVertex);
