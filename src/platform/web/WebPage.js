@@ -322,19 +322,24 @@ var LibraryHexfillPage = {
       return k && k.version === version && k.width === width && k.height === height;
     },
 
-    // Draws the frame up to (endBatch, endVertex) into the kept picture.
+    // Draws the frame up to (endBatch, endVertex) into the kept picture; false
+    // when the GPU could not make one.
     keep: function(version, width, height, batches, batchCount, endBatch, endVertex) {
-      var gl = HF.gl;
-      gl.bindFramebuffer(gl.FRAMEBUFFER, HF.keptPicture(width, height).framebuffer);
-      HF.kept.version = version;
+      var gl = HF.gl, k = HF.keptPicture(width, height);
+      if (!k.framebuffer) return false;
+      gl.bindFramebuffer(gl.FRAMEBUFFER, k.framebuffer);
+      k.version = version;
       gl.viewport(0, 0, width, height);
       gl.clearColor(0, 0, 0, 0);  // as the canvas starts each frame
       gl.clear(gl.COLOR_BUFFER_BIT);
       HF.drawBatches(batches, batchCount, 0, 0, endBatch, endVertex, false);
       gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      return true;
     },
 
-    // A texture to draw into, width x height, read back texel for pixel; made anew at a new size.
+    // A texture to draw into, width x height, read back texel for pixel; made
+    // anew at a new size. Without a framebuffer when the GPU refused it (out of
+    // memory): that size is not tried again and frames are drawn whole.
     keptPicture: function(width, height) {
       var gl = HF.gl, k = HF.kept;
       if (k && k.width === width && k.height === height) return k;
@@ -352,7 +357,12 @@ var LibraryHexfillPage = {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
       gl.bindFramebuffer(gl.FRAMEBUFFER, k.framebuffer);
       gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, k.texture, 0);
-      return k;
+      var complete = gl.checkFramebufferStatus(gl.FRAMEBUFFER) === gl.FRAMEBUFFER_COMPLETE;
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      if (complete) return k;
+      gl.deleteTexture(k.texture);
+      gl.deleteFramebuffer(k.framebuffer);
+      return HF.kept = {texture: null, framebuffer: null, width: width, height: height, version: 0};
     },
 
     // fn(text as a C string on the stack), the stack as it was once fn returns.
@@ -519,9 +529,10 @@ var LibraryHexfillPage = {
     gl.uniform2f(HF.screenUniform, width, height);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 24),
                   gl.STREAM_DRAW);
+    if (keptVersion && !HF.keeps(keptVersion, width, height) &&
+        !HF.keep(keptVersion, width, height, batches, batchCount, keptBatches, keptVertex))
+      keptVersion = keptBatches = keptVertex = 0;
     if (keptVersion) {
-      if (!HF.keeps(keptVersion, width, height))
-        HF.keep(keptVersion, width, height, batches, batchCount, keptBatches, keptVertex);
       HF.drawBatches(batches, batchCount, 0, 0, keptBatches, keptVertex, true);
       gl.viewport(originX, originY, width, height);
       HF.setBlending(false);
