@@ -532,14 +532,13 @@ var LibraryHexfillPage = {
     if (keptVersion && !HF.keeps(keptVersion, width, height) &&
         !HF.keep(keptVersion, width, height, batches, batchCount, keptBatches, keptVertex))
       keptVersion = keptBatches = keptVertex = 0;
+    gl.viewport(originX, originY, width, height);  // a clear ignores it and fills the canvas
     if (keptVersion) {
       HF.drawBatches(batches, batchCount, 0, 0, keptBatches, keptVertex, true);
-      gl.viewport(originX, originY, width, height);
       HF.setBlending(false);
       gl.bindTexture(gl.TEXTURE_2D, HF.kept.texture);
       gl.drawArrays(gl.TRIANGLES, vertexCount - 6, 6);
     }
-    gl.viewport(originX, originY, width, height);  // a clear ignores it and fills the canvas
     HF.drawBatches(batches, batchCount, keptBatches, keptVertex, batchCount, vertexCount, false);
   },
 
