@@ -2,7 +2,6 @@
 
 #include "game/effects/DrawLineProc.h"
 #include "game/effects/FinalLightRotate.h"
-#include "game/effects/LockShake.h"
 #include "game/effects/MoonToMove.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
@@ -21,7 +20,6 @@ void RegisterGameBehaviours() {
     registry.Register<FinalLightRotate>("FinalLightRotate");
     registry.Register<MoonToMove>("MoonToMove");
     registry.Register<DrawLineProc>("DrawLineProc");
-    registry.Register<LockShake>("LockShake");
     registry.Register<PlayScript>("PlayScript");
     sounds::RegisterGameSounds();
 }

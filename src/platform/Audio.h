@@ -6,9 +6,10 @@
 //   - Play starts a sound at once, over any still sounding.
 //   - Nothing sounds or vibrates while audio is switched off (the player's
 //     choice) or while the app is in the background (the backend's Suspended()).
-//   - A UI button that is pressed plays the sound named kButtonSound, when the
-//     game made one, right after its handler: a handler that switches audio on
-//     is heard, one that switches it off is not.
+//   - A UI button whose handler acts plays the sound named kButtonSound, when
+//     the game made one, right after its handler: a press the handler refuses
+//     (Behaviour.h) is silent, a handler that switches audio on is heard, one
+//     that switches it off is not.
 //   - A name never made is logged once and otherwise ignored.
 #pragma once
 

@@ -6,7 +6,9 @@
 //   Update()      the per-frame step, once per frame while the object is active in hierarchy
 //   OnGui()       the GUI pass, EngineConfig::guiPasses times per frame after every Update()
 // Button handlers are registered by name in RegisterHandlers() and bound from
-// scene files; a handler takes the button's int argument (0 when the scene gives none).
+// scene files; a handler takes the button's int argument (0 when the scene gives none)
+// and says whether it acted: one that returns bool may refuse a press (a lock, a
+// rule), one that returns nothing always acts.
 #pragma once
 
 #include <functional>
@@ -20,18 +22,26 @@ namespace hf {
 class Engine;
 class Object;
 
-using Handler = std::function<void(int)>;
+using Handler = std::function<bool(int)>;  // true: the press acted
 
 class HandlerTable {
 public:
     void Add(const std::string& name, Handler h) { handlers_[name] = std::move(h); }
     template <class T>
     void Add(const std::string& name, T* self, void (T::*fn)()) {
-        Add(name, [self, fn](int) { (self->*fn)(); });
+        Add(name, [self, fn](int) { return (self->*fn)(), true; });
     }
     template <class T>
     void Add(const std::string& name, T* self, void (T::*fn)(int)) {
-        Add(name, [self, fn](int arg) { (self->*fn)(arg); });
+        Add(name, [self, fn](int arg) { return (self->*fn)(arg), true; });
+    }
+    template <class T>
+    void Add(const std::string& name, T* self, bool (T::*fn)()) {
+        Add(name, [self, fn](int) { return (self->*fn)(); });
+    }
+    template <class T>
+    void Add(const std::string& name, T* self, bool (T::*fn)(int)) {
+        Add(name, [self, fn](int arg) { return (self->*fn)(arg); });
     }
     const Handler* Find(const std::string& name) const;
 

@@ -61,7 +61,7 @@ struct UiButton {
     bool interactable = true;
     // Resolved when the scene is built.
     const class Object* boundObject = nullptr;
-    const std::function<void(int)>* boundHandler = nullptr;
+    const std::function<bool(int)>* boundHandler = nullptr;  // returns whether the press acted
 };
 
 // World-space text; size is the height of a line in world units.

@@ -207,8 +207,8 @@ void Engine::DispatchButtons() {
 
 void Engine::PressButton(const UiButton& button) {
     if (!button.boundHandler || button.boundObject->IsDestroyed()) return;
-    (*button.boundHandler)(button.argument);
-    if (audio_.Has(kButtonSound)) audio_.Play(kButtonSound);
+    const bool acted = (*button.boundHandler)(button.argument);
+    if (acted && audio_.Has(kButtonSound)) audio_.Play(kButtonSound);
 }
 
 // The button a press began on, while that finger is still down over it.

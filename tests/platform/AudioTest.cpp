@@ -7,14 +7,16 @@
 namespace hf::test {
 namespace {
 
-// Its buttons press a plain handler and the audio switch.
+// Its buttons press a plain handler, one that refuses every press, and the audio switch.
 class AudioPanel : public Behaviour {
 public:
     void RegisterHandlers(HandlerTable& h) override {
-        h.Add("OnPress", [](int) {});
+        h.Add("OnPress", [](int) { return true; });
+        h.Add("OnRefuse", [](int) { return false; });
         h.Add("OnSwitch", [this](int) {
             Audio& audio = GetEngine().GetAudio();
             audio.SetEnabled(!audio.Enabled());
+            return true;
         });
     }
 };
@@ -28,7 +30,8 @@ protected:
         sounds.Register("tick", [] { return std::vector<float>(10, 0.1f); });
         sounds.Register("chime", [] { return std::vector<float>(20, 0.2f); });
         sounds.Register(kButtonSound, [] { return std::vector<float>(5, 0.1f); });
-        // "press" centred at (540, 585), "switch" at (540, 1755), on a 1080 x 2340 screen.
+        // "press" centred at (540, 585), "refuse" at (540, 1170), "switch" at (540, 1755),
+        // on a 1080 x 2340 screen.
         WriteScene("Panel", R"(object panel
   behaviour AudioPanel
 object Canvas
@@ -36,6 +39,9 @@ object Canvas
   object press
     rect anchor=0.5,0.25 size=400,200
     button target=panel handler=OnPress
+  object refuse
+    rect anchor=0.5,0.5 size=400,200
+    button target=panel handler=OnRefuse
   object switch
     rect anchor=0.5,0.75 size=400,200
     button target=panel handler=OnSwitch
@@ -110,9 +116,11 @@ TEST_F(AudioTest, InTheBackgroundNothingSoundsOrVibrates) {
     EXPECT_EQ(Recorder().Played(), Names{"tick"});
 }
 
-// The switch turned off is not heard; turned on again, it is.
-TEST_F(AudioTest, AButtonIsHeardRightAfterItsHandler) {
+// A press the handler refuses is silent; the switch turned off is not heard, turned on again it is.
+TEST_F(AudioTest, AButtonIsHeardRightAfterItsHandlerOnlyWhenItActs) {
     Tap(540, 585);
+    EXPECT_EQ(Recorder().Played(), Names{kButtonSound});
+    Tap(540, 1170);
     EXPECT_EQ(Recorder().Played(), Names{kButtonSound});
     Tap(540, 1755);
     EXPECT_FALSE(GetAudio().Enabled());

@@ -21,7 +21,7 @@ public:
     }
     void OnGui() override { Note("Gui"); }
     void RegisterHandlers(HandlerTable& h) override {
-        h.Add("OnPress", [this](int arg) { Note("Press" + std::to_string(arg)); });
+        h.Add("OnPress", [this](int arg) { return Note("Press" + std::to_string(arg)), true; });
     }
     void Note(const std::string& what) { g_events.push_back(GetObject().Name() + ":" + what); }
     bool spawnOnUpdate = false;

@@ -38,7 +38,7 @@ test('level 1 is won by touch, its record and unlock outlive a reload, back leav
   assert.equal((await game.query(`${cell}1/PbCell1`)).active, true, 'level 2 is open to play');
   assert.equal((await game.query(`${cell}2/PbCell2`)).active, true, 'level 3 is still locked');
 
-  await game.tapObject('GuiPanel/MenuPanel/Canvas/PbBack');  // the on-screen back button
+  await game.tapObject('GuiPanel/MenuPanel/Canvas/PbExit');  // the on-screen exit
   await game.waitForScene('Menu');
   assert.deepEqual(errors, []);
   await context.close();

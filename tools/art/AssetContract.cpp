@@ -96,7 +96,6 @@ void AddLevel(std::vector<Asset>& assets) {
     assets.push_back({"Level/btn_left_fw", 320, 320, PaintFarLeftButton, kFace});
     assets.push_back({"Level/btn_right", 320, 320, PaintRightButton, kFace});
     assets.push_back({"Level/btn_right_ff", 320, 320, PaintFarRightButton, kFace});
-    assets.push_back({"Level/btn_exit", 320, 320, PaintExitButton, kFace});
     assets.push_back({"Level/badge_easy", 800, 240, PaintEasyBadge, kFace});
     assets.push_back({"Level/badge_hard", 800, 240, PaintHardBadge, kFace});
     assets.push_back({"Level/line", 64, 8, PaintSoftLine, kWhole});

@@ -72,29 +72,6 @@ void DoubleChevron(cairo_t* cr, Point c, double r, double direction) {
     Chevron(cr, {c.x + r * 0.4 * direction, c.y}, r * 0.85, direction);
 }
 
-// An open door frame with an arrow leaving it to the left.
-void Exit(cairo_t* cr, Point c, double r) {
-    const double x = c.x - r * 0.1, top = c.y - r * 0.9, w = r * 1.0, h = r * 1.8, t = r * 0.26;
-    cairo_new_sub_path(cr);
-    RoundedRect(cr, x, top, w, h, r * 0.16);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x + t, top + t);
-    cairo_line_to(cr, x + t, top + h - t);
-    cairo_line_to(cr, x + w - t, top + h - t);
-    cairo_line_to(cr, x + w - t, top + t);
-    cairo_close_path(cr);
-    const double shaft = r * 0.34, tip = c.x - r * 0.98, neck = c.x - r * 0.42;
-    // Wound like the frame, so where they cross both stay filled.
-    const Point arrow[] = {{c.x + r * 0.45, c.y + shaft / 2},
-                           {neck, c.y + shaft / 2},
-                           {neck, c.y + r * 0.55},
-                           {tip, c.y},
-                           {neck, c.y - r * 0.55},
-                           {neck, c.y - shaft / 2},
-                           {c.x + r * 0.45, c.y - shaft / 2}};
-    RoundedPolygon(cr, arrow, r * 0.08);
-}
-
 void Bulb(cairo_t* cr, Point c, double r) {
     const double glassR = r * 0.62, glassY = c.y - r * 0.3;
     const double neckY = glassY + glassR * 0.86, neckW = r * 0.5;
@@ -195,8 +172,6 @@ PathFn IconShape(Icon icon, Point c, double r) {
                 return DoubleChevron(cr, c, r, -1);
             case Icon::DoubleChevronRight:
                 return DoubleChevron(cr, c, r, 1);
-            case Icon::Exit:
-                return Exit(cr, c, r);
             case Icon::Help:
                 return CentredTextPath(cr, "?", c, r * 2.3);
             case Icon::Bulb:

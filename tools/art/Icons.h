@@ -14,7 +14,6 @@ enum class Icon {
     ChevronRight,
     DoubleChevronLeft,
     DoubleChevronRight,
-    Exit,
     Help,
     Bulb,
     Check,

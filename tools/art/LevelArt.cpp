@@ -90,7 +90,7 @@ void PaintCurrentMarker(const Canvas& canvas) {
     cairo_paint(cr);
 }
 
-// Dims the whole tile; the padlock (PaintPadlock) stands over it on its own, so that it can shake.
+// Dims the whole tile; the padlock (PaintPadlock) stands over it on its own.
 void PaintLockMarker(const Canvas& canvas) {
     const Tile t = LevelTile(canvas);
     cairo_t* cr = canvas.Cr();
@@ -112,11 +112,6 @@ void PaintFarLeftButton(const Canvas& canvas) { PaintPageButton(canvas, Icon::Do
 void PaintRightButton(const Canvas& canvas) { PaintPageButton(canvas, Icon::ChevronRight); }
 void PaintFarRightButton(const Canvas& canvas) {
     PaintPageButton(canvas, Icon::DoubleChevronRight);
-}
-
-void PaintExitButton(const Canvas& canvas) {
-    PaintIconButton(canvas,
-                    {FaceForm::RoundedSquare, palette::kCoral, Icon::Exit, palette::kCream});
 }
 
 void PaintEasyBadge(const Canvas& canvas) { PaintBadge(canvas, Difficulty::Easy, "EASY"); }

@@ -15,7 +15,6 @@ void PaintLeftButton(const Canvas& canvas);
 void PaintFarLeftButton(const Canvas& canvas);
 void PaintRightButton(const Canvas& canvas);
 void PaintFarRightButton(const Canvas& canvas);
-void PaintExitButton(const Canvas& canvas);
 void PaintEasyBadge(const Canvas& canvas);
 void PaintHardBadge(const Canvas& canvas);
 void PaintSoftLine(const Canvas& canvas);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/effects/LockShake.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/SoundSetting.h"
@@ -20,12 +19,6 @@ namespace {
 constexpr const char* kCellPath = "GuiPanel/CellPanel/Canvas/Cell";
 
 std::string CellPath(int i, const char* part) { return kCellPath + std::to_string(i) + "/" + part; }
-
-LockShake& RequiredShake(const hf::Behaviour& controller, const std::string& path) {
-    LockShake* shake = RequiredObject(controller, path).GetBehaviour<LockShake>();
-    if (!shake) HF_FATAL("scene \"Level\": \"" + path + "\" has no LockShake");
-    return *shake;
-}
 
 }  // namespace
 
@@ -58,7 +51,6 @@ void LevelScript::FindGridTexts() {
         CellObjects0[i] = &RequiredObject(*this, CellPath(i, "PbCell0"));
         CellObjects1[i] = &RequiredObject(*this, CellPath(i, "PbCell1"));
         CellObjects2[i] = &RequiredObject(*this, CellPath(i, "PbCell2"));
-        CellLockShakes[i] = &RequiredShake(*this, CellPath(i, "PbCell2/Padlock"));
         CellNameObjects[i]->text.clear();
         CellValueObjects[i]->text.clear();
     }
@@ -109,38 +101,41 @@ std::string LevelScript::FormatBestTime(float seconds) {
     return text;
 }
 
-void LevelScript::OnButtonCell(int rei) {
-    if (KeyBusyTime > 0) return;
+// A locked level's cell only logs (and still takes the input lock).
+bool LevelScript::OnButtonCell(int rei) {
+    if (KeyBusyTime > 0) return false;
     KeyBusyTime = kCellLock;
     int level = rei + SelPage * CellMax;
     if (level > RunMaxLevel) {
         GetEngine().GetLog().Write("sel locked!");
-        CellLockShakes[rei]->Shake();
-        return;
+        return false;
     }
     MenuScript::SelLevel = level;
     MenuScript::SelPage = SelPage;
     GetEngine().LoadScene("MainGame");
+    return true;
 }
 
 // A press at the first or last page still refills the grid.
-void LevelScript::TurnToPage(int page) {
-    if (KeyBusyTime > 0) return;
+bool LevelScript::TurnToPage(int page) {
+    if (KeyBusyTime > 0) return false;
     KeyBusyTime = kPageLock;
     SelPage = page;
     MenuScript::SelPage = page;
     RunStep = kFillStep;
+    return true;
 }
 
-void LevelScript::OnButtonLeft() { TurnToPage(std::max(SelPage - 1, 0)); }
-void LevelScript::OnButtonLeftFw() { TurnToPage(std::max(SelPage - 3, 0)); }
-void LevelScript::OnButtonRight() { TurnToPage(std::min(SelPage + 1, SelPageMax - 1)); }
-void LevelScript::OnButtonRightFf() { TurnToPage(std::min(SelPage + 3, SelPageMax - 1)); }
+bool LevelScript::OnButtonLeft() { return TurnToPage(std::max(SelPage - 1, 0)); }
+bool LevelScript::OnButtonLeftFw() { return TurnToPage(std::max(SelPage - 3, 0)); }
+bool LevelScript::OnButtonRight() { return TurnToPage(std::min(SelPage + 1, SelPageMax - 1)); }
+bool LevelScript::OnButtonRightFf() { return TurnToPage(std::min(SelPage + 3, SelPageMax - 1)); }
 
-void LevelScript::OnButtonExit() {
-    if (KeyBusyTime > 0) return;
+bool LevelScript::OnButtonExit() {
+    if (KeyBusyTime > 0) return false;
     KeyBusyTime = kCellLock;
     RunStep = kExitStep;
+    return true;
 }
 
 // Whatever the input lock says: it changes no page.
@@ -149,11 +144,9 @@ void LevelScript::OnButtonSound() {
     ShowSoundState(*this, kSoundButton);
 }
 
-// Escape and the back button leave whatever the input lock says.
-void LevelScript::OnButtonBack() { RunStep = kExitStep; }
-
+// Escape (and the phone's or the browser's back) leaves whatever the input lock says.
 void LevelScript::OnGui() {
-    if (GetEngine().GetInput().EscapeDown()) OnButtonBack();
+    if (GetEngine().GetInput().EscapeDown()) RunStep = kExitStep;
 }
 
 void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
@@ -163,7 +156,6 @@ void LevelScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonRight", this, &LevelScript::OnButtonRight);
     table.Add("OnButtonRightFf", this, &LevelScript::OnButtonRightFf);
     table.Add("OnButtonExit", this, &LevelScript::OnButtonExit);
-    table.Add("OnButtonBack", this, &LevelScript::OnButtonBack);
     table.Add("OnButtonSound", this, &LevelScript::OnButtonSound);
 }
 

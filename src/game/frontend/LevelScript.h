@@ -15,8 +15,6 @@ struct UiText;
 
 namespace game {
 
-class LockShake;
-
 class LevelScript : public hf::Behaviour {
 public:
     static constexpr int kRecordSlots = NavigationState::kRecordSlots;
@@ -41,7 +39,6 @@ public:
     hf::Object* CellObjects0[kCellSlots] = {};
     hf::Object* CellObjects1[kCellSlots] = {};
     hf::Object* CellObjects2[kCellSlots] = {};
-    LockShake* CellLockShakes[kCellSlots] = {};  // each lock marker's padlock, shaken by a tap
     hf::UiText* LevelRangeNameObject = nullptr;
     float KeyBusyTime = 0;
     int RunStep = 0;
@@ -61,14 +58,14 @@ public:
     // opened without this scene needs them.
     static void ReadRecord(const hf::Prefs& prefs, int diff);
 
-    void OnButtonCell(int rei);
-    void OnButtonLeft();
-    void OnButtonLeftFw();
-    void OnButtonRight();
-    void OnButtonRightFf();
-    void OnButtonExit();
-    // The way Escape goes back to the menu: unlike the exit button, not held by the input lock.
-    void OnButtonBack();
+    // Each returns whether it acted: nothing acts inside the input lock, and a
+    // locked level's cell only logs. Escape leaves too, but not held by the lock.
+    bool OnButtonCell(int rei);
+    bool OnButtonLeft();
+    bool OnButtonLeftFw();
+    bool OnButtonRight();
+    bool OnButtonRightFf();
+    bool OnButtonExit();
     // The sound switch (SoundSetting.h).
     void OnButtonSound();
 
@@ -80,7 +77,7 @@ private:
     void FindGridTexts();
     void FillGrid(int page);
     void FillCell(int i, int level, int unlocked);
-    void TurnToPage(int page);
+    bool TurnToPage(int page);
 };
 
 }  // namespace game

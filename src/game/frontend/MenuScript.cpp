@@ -32,27 +32,30 @@ void MenuScript::Update() {
     if (KeyBusyTime >= 0) KeyBusyTime -= GetEngine().DeltaTime();
 }
 
-void MenuScript::OnButtonPlay(int rei) {
-    if (ButtonsLocked()) return;
+bool MenuScript::OnButtonPlay(int rei) {
+    if (ButtonsLocked()) return false;
     if (rei != SelDiff) SelLevel = SelPage = 0;
     SelDiff = rei;
     StartScript::InterstitialShowFlag = true;
     GetEngine().LoadScene("Level");
     KeyBusyTime = kButtonLock;
+    return true;
 }
 
-void MenuScript::OnButtonHelp() {
-    if (ButtonsLocked()) return;
+bool MenuScript::OnButtonHelp() {
+    if (ButtonsLocked()) return false;
     MainPage = kHelpPage;
     HelpDialog->SetActive(true);
     KeyBusyTime = kButtonLock;
+    return true;
 }
 
 // Locked as the other buttons are, so that the tap that closes the help does nothing else.
-void MenuScript::OnButtonSound() {
-    if (ButtonsLocked()) return;
+bool MenuScript::OnButtonSound() {
+    if (ButtonsLocked()) return false;
     ToggleSound(GetEngine());
     ShowSoundState(*this, kSoundButton);
+    return true;
 }
 
 // Runs several times a frame: closing the help sets MainPage to 0, so later passes do nothing.

@@ -37,10 +37,11 @@ public:
     double SecondsUntilChange() const override { return kNoChange; }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
-    void OnButtonPlay(int rei);
-    void OnButtonHelp();
+    // Each returns whether it acted: a press inside the button lock or over the help does nothing.
+    bool OnButtonPlay(int rei);
+    bool OnButtonHelp();
     // The sound switch (SoundSetting.h).
-    void OnButtonSound();
+    bool OnButtonSound();
 
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }

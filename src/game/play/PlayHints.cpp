@@ -1,6 +1,6 @@
 // Hints: the button makes the solution place and the tray outline of the first
 // unplaced piece blink for ten seconds, while a halo behind the piece in the
-// tray glows with the blink; each play grants a few.
+// tray flashes with the blink and is gone between flashes; each play grants a few.
 #include <cmath>
 
 #include "game/play/PlayScript.h"
@@ -21,22 +21,22 @@ constexpr int kHighlight = -1;
 constexpr int kNormal = 0;
 constexpr const char* kHaloSprite = "SpriteCubes/Hex/cube_halo";
 constexpr float kHaloZ = -0.05f;  // over the tray outline (0), under the piece's cells
-constexpr float kHaloLit = 1, kHaloUnlit = 0.6f;
 
 }  // namespace
 
-void PlayScript::OnButtonHint() {
+bool PlayScript::OnButtonHint() {
     if (GameOverType == kGameOverDone || HintTime > 0 || HintCount < 1 || !StartRunFlag ||
         KeyBusyTime > 0 || StartWaitTime < kNoHintBefore)
-        return;
+        return false;
     const int piece = UnplacedPieceToHint();
-    if (piece < 0) return;
+    if (piece < 0) return false;
     HintShowCubeIdx = piece;
     HintTime = kHintLength;
     --HintCount;
     KeyBusyTime = kHintButtonLock;
     GetEngine().GetAudio().Play(sounds::kHint);
     PlaceHintHalo();
+    return true;
 }
 
 // The halo's cells, each the size of a tray cell; its image reaches past the cell.
@@ -46,22 +46,21 @@ void PlayScript::CreateHintHalo() {
     for (hf::Object* cell : HintHaloCells) cell->SetSprite(sprite);
 }
 
-// Behind the hinted piece, which rests on its tray outline while the hint runs.
+// Behind the hinted piece, which rests on its tray outline while the hint runs; unlit.
 void PlayScript::PlaceHintHalo() {
     const hf::Object& outline = *ExtFrameGroupObj[HintShowCubeIdx];
-    for (size_t i = 0; i < HintHaloCells.size(); ++i) {
-        const bool used = static_cast<int>(i) < outline.ChildCount();
-        if (used) {
-            const hf::Vec3 w = outline.Child(static_cast<int>(i))->WorldPosition();
-            HintHaloCells[i]->SetWorldPosition({w.x, w.y, kHaloZ});
-        }
-        HintHaloCells[i]->SetActive(used);
+    for (int i = 0; i < outline.ChildCount() && i < static_cast<int>(HintHaloCells.size()); ++i) {
+        const hf::Vec3 w = outline.Child(i)->WorldPosition();
+        HintHaloCells[static_cast<size_t>(i)]->SetWorldPosition({w.x, w.y, kHaloZ});
     }
-    GlowHintHalo(kHaloUnlit);
+    LightHintHalo(false);
 }
 
-void PlayScript::GlowHintHalo(float alpha) {
-    for (hf::Object* cell : HintHaloCells) cell->GetSprite()->color.a = alpha;
+// Lit, one halo cell behind each cell of the hinted piece's outline; unlit, none.
+void PlayScript::LightHintHalo(bool lit) {
+    const int used = ExtFrameGroupObj[HintShowCubeIdx]->ChildCount();
+    for (size_t i = 0; i < HintHaloCells.size(); ++i)
+        HintHaloCells[i]->SetActive(lit && static_cast<int>(i) < used);
 }
 
 // The lowest slot holding a piece that is not on the board; -1 when there is none.
@@ -79,7 +78,6 @@ void PlayScript::UpdateHintProc(float dtime) {
     if (HintTime <= 0) {
         HintShowFlag = true;
         ShowHint(kNormal);
-        for (hf::Object* cell : HintHaloCells) cell->SetActive(false);
         return;
     }
     const double r = std::fmod(static_cast<double>(HintTime), kBlinkPeriod);
@@ -96,7 +94,7 @@ void PlayScript::UpdateHintProc(float dtime) {
 void PlayScript::ShowHint(int rem) {
     ChangeFrameMaterials(HintShowCubeIdx, rem);
     ChangeExtFrameMaterials(HintShowCubeIdx, rem);
-    GlowHintHalo(rem == kHighlight ? kHaloLit : kHaloUnlit);
+    LightHintHalo(rem == kHighlight);
 }
 
 // The button hides for good once no hint is left.

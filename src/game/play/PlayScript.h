@@ -136,7 +136,8 @@ public:
     bool CheckFinal();
 
     // Hints (PlayHints.cpp).
-    void OnButtonHint();
+    // Whether a hint started: a press the rules refuse leaves no trace.
+    bool OnButtonHint();
     void UpdateHintProc(float dtime);
     void ShowHintValue();
     void CreateHintHalo();
@@ -190,6 +191,7 @@ public:
     float ExtLineLocY = 0;
     float TableOrthographicSize = 0;  // the layout table's camera for this screen and difficulty
     hf::ScreenSize FittedScreen;      // the screen the camera was last fitted to
+    hf::Vec2 ShownCellsReach;         // how far board and tray cells reach from the screen's centre
 
     // Board: occupancy, colours, and the scene objects and looks built at start-up.
     int LocTabExist[kGrid][kGrid]{};
@@ -261,7 +263,10 @@ protected:
 
 private:
     void SetCameraAndLayout();
+    void MeasureShownCells();
     void FitCameraToScreen();
+    // The table's size, unless a board or tray cell would then leave a screen of this shape.
+    float OrthographicSizeFor(hf::ScreenSize screen) const;
     void SetHintCount();
     void CountDown(float dt);
     void StepMachine(bool waiting);
@@ -280,7 +285,7 @@ private:
     void ShowHint(int rem);
     int UnplacedPieceToHint() const;
     void PlaceHintHalo();
-    void GlowHintHalo(float alpha);
+    void LightHintHalo(bool lit);
     void RiseToRest(float dtime);
     void BurstCells(float dtime);
     bool HasCells(int k) const;

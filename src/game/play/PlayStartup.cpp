@@ -1,7 +1,5 @@
 // The play controller's spine: scene bindings, the start-up sequence before
 // the first frame, and the frame loop's step machine.
-#include <algorithm>
-
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
@@ -22,9 +20,6 @@ constexpr float kEffectsToDialog = 0.75f;
 constexpr float kDialogToRest = 0.9f;
 constexpr float kRestToFinished = 2;
 constexpr float kMaxWaitTime = 1000;
-// World units the main camera shows at least on each side of the screen's centre: the
-// board's columns reach 6.35 from it (cell edges included), and keep 0.25 from the edge.
-constexpr float kBoardHalfWidthShown = 6.6f;
 
 struct Layout {
     float orthographicSize, scrOffsetY, scrExtOffsetY;  // offsets in units of their scale
@@ -86,22 +81,11 @@ void PlayScript::SetCameraAndLayout() {
     if (RateWH > kWideCameraAbove) ViewPlayer->GetCamera()->fieldOfView = kWideCameraFov;
     const Layout& layout = kLayouts[RateWH < kNarrowBelow ? 1 : 0][SelDiff != 0 ? 1 : 0];
     TableOrthographicSize = layout.orthographicSize;
-    FitCameraToScreen();
+    _camPlayer->GetCamera()->orthographicSize = TableOrthographicSize;
     ScrOffsetY = layout.scrOffsetY * MastCubeSize;
     ScrOffsetX = 6.25f * MastCubeSize;
     ScrExtOffsetY = layout.scrExtOffsetY * MastObjsExtScale.y;
     ScrExtOffsetX = 10 * MastObjsExtScale.x;
-}
-
-// The table's camera, widened while the screen is too narrow for the board's
-// columns; refitted whenever the window changes shape during the level.
-void PlayScript::FitCameraToScreen() {
-    const hf::ScreenSize screen = GetEngine().Screen();
-    if (screen.width == FittedScreen.width && screen.height == FittedScreen.height) return;
-    FittedScreen = screen;
-    const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    _camPlayer->GetCamera()->orthographicSize = std::max(
-        TableOrthographicSize, ratio > 0 ? kBoardHalfWidthShown * MastCubeSize / ratio : 0);
 }
 
 void PlayScript::SetHintCount() {
@@ -118,6 +102,8 @@ void PlayScript::InitMastCubes(int rel) {
     CreateAllFrame();
     CreateAllCubesChild();
     FixAllCubesToExtPos();
+    MeasureShownCells();
+    FitCameraToScreen();
     SetStartSpecialEffectsD1();
 }
 

@@ -158,7 +158,7 @@ TEST_F(LevelScriptTest, APageBeyondThePageCountOpensThePageZeroGrid) {
 TEST_F(LevelScriptTest, PageButtonsMoveByOneOrThreeWithinTheBounds) {
     struct Case {
         int from;
-        void (LevelScript::*press)();
+        bool (LevelScript::*press)();
         int to;
     };
     const Case cases[] = {
@@ -199,28 +199,30 @@ TEST_F(LevelScriptTest, PageButtonsInTheSceneTurnThePageOnceATenthOfASecond) {
     EXPECT_EQ(Caption(), "Level 21-40");
 }
 
-// The padlock of a tapped locked cell swings to and fro, then rests where it was;
-// the other padlocks stay still.
-TEST_F(LevelScriptTest, ALockedCellsPadlockShakes) {
+// What a refused press leaves behind: no sound, no movement, only the log line of a locked cell.
+TEST_F(LevelScriptTest, PressesTheRulesRefuseAreSilentAndStill) {
     OpenLevel();
     const hf::Object& padlock = At(Cell(6, "PbCell2/Padlock"));
     const hf::Vec3 rest = padlock.LocalPosition();
-    float left = 0, right = 0;
+    log_.clear();
     Tap(Cell(6));
-    EXPECT_EQ(engine_->SecondsUntilChange(), 0) << "a shaking padlock needs every frame";
+    EXPECT_EQ(log_, std::vector<std::string>{"sel locked!"});
     for (int i = 0; i < 8; ++i) {
         Frames(1, 0.025f);
-        left = std::min(left, padlock.LocalPosition().x - rest.x);
-        right = std::max(right, padlock.LocalPosition().x - rest.x);
-        EXPECT_EQ(padlock.LocalPosition().y, rest.y);
+        EXPECT_TRUE(hf::test::Near(padlock.LocalPosition(), rest, 0)) << "frame " << i;
     }
-    EXPECT_LT(left, -4);
-    EXPECT_GT(right, 4);
-    EXPECT_TRUE(hf::test::Near(At(Cell(7, "PbCell2/Padlock")).LocalPosition(), rest));
-    Wait(0.4f);
-    EXPECT_TRUE(hf::test::Near(padlock.LocalPosition(), rest, 0));
-    EXPECT_EQ(log_.back(), "sel locked!");
-    EXPECT_GT(engine_->SecondsUntilChange(), 1) << "a still padlock lets the loop wait";
+    EXPECT_GT(engine_->SecondsUntilChange(), 1) << "nothing moves on its own";
+    EXPECT_TRUE(Heard().empty());
+    Wait(0.5f);
+    Tap(Cell(6));
+    for (const char* button : {"PbRight", "PbExit"})  // within the half second after the cell
+        Tap(std::string(kGui) + button);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(Caption(), "Level 1-20");
+    Wait(0.5f);
+    Tap(std::string(kGui) + "PbRight");
+    EXPECT_EQ(Heard(), std::vector<std::string>{hf::kButtonSound});
+    EXPECT_EQ(Caption(), "Level 21-40");
 }
 
 TEST_F(LevelScriptTest, AnUnlockedCellStartsItsLevelAndALockedOneOnlyLogs) {
@@ -241,41 +243,41 @@ TEST_F(LevelScriptTest, AnUnlockedCellStartsItsLevelAndALockedOneOnlyLogs) {
     EXPECT_EQ(MenuScript::SelPage, 2);
 }
 
-TEST_F(LevelScriptTest, ExitWaitsForTheLockButEscapeAndTheBackButtonDoNot) {
+// One on-screen way out, the exit at the top left, held by the input lock; Escape is not.
+TEST_F(LevelScriptTest, TheExitWaitsForTheLockButEscapeDoesNot) {
     OpenLevel();
     Tap(std::string(kGui) + "PbExit");
+    EXPECT_EQ(Heard(), std::vector<std::string>{hf::kButtonSound});
     EXPECT_EQ(SceneName(), "Menu");
-    for (bool button : {false, true}) {
-        SCOPED_TRACE(button ? "back button" : "Escape");
-        OpenLevel();
-        Level().OnButtonCell(3);
-        Level().OnButtonExit();
-        Frames(1, kDt);
-        EXPECT_EQ(SceneName(), "Level");
-        if (button)
-            Tap(std::string(kGui) + "PbBack");
-        else
-            Escape();
-        Frames(1, kDt);
-        EXPECT_EQ(SceneName(), "Menu");
-    }
+    OpenLevel();
+    Level().OnButtonCell(3);
+    Tap(std::string(kGui) + "PbExit");
+    EXPECT_EQ(SceneName(), "Level");
+    Escape();
+    Frames(1, kDt);
+    EXPECT_EQ(SceneName(), "Menu");
 }
 
-// From 9:21 to 3:4, the back button overlaps no other control, caption or cell.
-TEST_F(LevelScriptTest, TheBackButtonKeepsClearOfEverythingElse) {
+// From 9:21 to 3:4, the exit sits in the top left corner and overlaps no other control,
+// caption or cell; no other control calls the way out.
+TEST_F(LevelScriptTest, TheExitIsTheOnlyWayOutOnScreenAndKeepsClearOfEverythingElse) {
     for (hf::ScreenSize screen :
          {hf::ScreenSize{1080, 2520}, {1080, 2340}, {1080, 1920}, {1080, 1440}, {300, 650}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         backend_.SetScreenSize(screen);
         OpenLevel();
-        const hf::Rect back = hf::DrawListBuilder::ScreenRectOf(At(std::string(kGui) + "PbBack"));
+        const hf::Rect exit = hf::DrawListBuilder::ScreenRectOf(At(std::string(kGui) + "PbExit"));
+        EXPECT_LT(exit.x + exit.w, screen.width / 3.0f);
+        EXPECT_GT(exit.y, screen.height * 0.8f) << "near the top (y grows upward)";
         std::vector<const hf::Object*> others;
         for (const char* canvas : {"GuiPanel/MenuPanel/Canvas", "GuiPanel/CellPanel/Canvas"})
             for (int i = 0; i < At(canvas).ChildCount(); ++i) others.push_back(At(canvas).Child(i));
         for (const hf::Object* other : others) {
-            if (other->Name() == "PbBack" || !other->ActiveSelf()) continue;
-            EXPECT_FALSE(hf::test::Overlap(back, hf::DrawListBuilder::ScreenRectOf(*other)))
+            if (other->Name() == "PbExit" || !other->ActiveSelf()) continue;
+            EXPECT_FALSE(hf::test::Overlap(exit, hf::DrawListBuilder::ScreenRectOf(*other)))
                 << other->Name();
+            if (const hf::UiButton* button = other->GetButton())
+                EXPECT_NE(button->handler, "OnButtonExit") << other->Name();
         }
     }
 }

@@ -40,30 +40,26 @@ protected:
         Play().HintTime = 0;
         Play().KeyBusyTime = 0;
     }
-    // The halo cells shown, with their common alpha (-1 when none shows).
-    std::vector<hf::Vec3> Halo(float* alpha = nullptr) {
+    // Where the halo's cells show.
+    std::vector<hf::Vec3> Halo() {
         std::vector<hf::Vec3> shown;
-        if (alpha) *alpha = -1;
         const hf::Object& halo = At("HintHalo");
-        for (int i = 0; i < halo.ChildCount(); ++i) {
-            if (!halo.Child(i)->ActiveSelf()) continue;
-            shown.push_back(halo.Child(i)->WorldPosition());
-            if (alpha) *alpha = halo.Child(i)->GetSprite()->color.a;
-        }
+        for (int i = 0; i < halo.ChildCount(); ++i)
+            if (halo.Child(i)->ActiveSelf()) shown.push_back(halo.Child(i)->WorldPosition());
         return shown;
     }
 };
 
-// Every press taps like any button; only a hint that starts chimes too.
-TEST_F(PlayHints, AHintShownIsHeard) {
+// A hint that starts chimes and taps; a press the rules refuse makes no sound.
+TEST_F(PlayHints, OnlyAHintShownIsHeard) {
     StartFixtureRested();
     PressHint();
-    EXPECT_EQ(Heard(), std::vector<std::string>{hf::kButtonSound}) << "before 3 s of play";
+    EXPECT_EQ(Heard(), std::vector<std::string>{}) << "before 3 s of play";
     Run(90);
     PressHint();
     PressHint();
-    EXPECT_EQ(Heard(), (std::vector<std::string>{hf::kButtonSound, "hint", hf::kButtonSound,
-                                                 hf::kButtonSound}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"hint", hf::kButtonSound}))
+        << "the second press came while the hint ran";
 }
 
 TEST_F(PlayHints, TheButtonWaitsForThreeSecondsOfPlayAndForTheRunningHint) {
@@ -146,12 +142,15 @@ TEST_F(PlayHints, BlinkPhases) {
 }
 
 // Behind each cell of the hinted piece in the tray, in front of its outline,
-// brighter while the board is lit; gone when the hint ends.
+// shown while the board is lit and gone between flashes and when the hint ends.
 TEST_F(PlayHints, AHaloRimsTheHintedPieceWhileTheHintRuns) {
     PlayScript& play = StartFixtureRested();
     Run(120);
     EXPECT_TRUE(Halo().empty());
     PressHint();
+    EXPECT_TRUE(Halo().empty()) << "the first hint's short first phase shows nothing";
+    Run(20);
+    ASSERT_EQ(HintLook(0), kLight);
     const hf::Object& outline = *play.ExtFrameGroupObj[0];
     const std::vector<hf::Vec3> halo = Halo();
     ASSERT_EQ(static_cast<int>(halo.size()), outline.ChildCount());
@@ -161,15 +160,9 @@ TEST_F(PlayHints, AHaloRimsTheHintedPieceWhileTheHintRuns) {
     }
     EXPECT_LT(halo[0].z, 0) << "over the outline";
     EXPECT_GT(halo[0].z, Anchor(0).z) << "under the piece";
-    float lit = 0, unlit = 0;
-    Run(20);
-    ASSERT_EQ(HintLook(0), kLight);
-    Halo(&lit);
     Run(5);
     ASSERT_EQ(HintLook(0), kBack);
-    Halo(&unlit);
-    EXPECT_GT(lit, unlit);
-    EXPECT_GT(unlit, 0);
+    EXPECT_TRUE(Halo().empty()) << "off between flashes";
     Run(600);
     EXPECT_TRUE(Halo().empty());
 }

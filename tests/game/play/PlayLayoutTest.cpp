@@ -72,6 +72,7 @@ protected:
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
 
+    std::vector<hf::Rect> ShownCellRects();
     std::vector<hf::Rect> BoardCellRects(const PlayScript& play) {
         std::vector<hf::Rect> rects;
         for (const auto& row : play.FrameObjects)
@@ -101,6 +102,65 @@ protected:
         }
     }
 };
+
+// The screen rectangles of every board cell and tray outline cell (the tray's
+// pieces rest on their outlines), as the scene shows them.
+std::vector<hf::Rect> PlayLayoutTest::ShownCellRects() {
+    std::vector<hf::Rect> rects;
+    const hf::Object& board = At("FrameGroup");
+    for (int i = 0; i < board.ChildCount(); ++i)
+        rects.push_back(ScreenRectOfSprite(*board.Child(i)));
+    const hf::Object& tray = At("FrameExtGroup");
+    for (int k = 0; k < tray.ChildCount(); ++k)
+        for (int i = 0; i < tray.Child(k)->ChildCount(); ++i)
+            rects.push_back(ScreenRectOfSprite(*tray.Child(k)->Child(i)));
+    return rects;
+}
+
+// How far the rectangles reach past the screen's edges, in pixels, were the
+// camera's size its own divided by `scale` (0 or less: all on the screen).
+float Overhang(const std::vector<hf::Rect>& rects, const Shape& shape, float scale) {
+    const float cx = shape.width / 2.0f, cy = shape.height / 2.0f;
+    float over = -1e9f;
+    for (const hf::Rect& r : rects)
+        over = std::max({over, -(r.x - cx) * scale - cx, (r.x + r.w - cx) * scale - cx,
+                         -(r.y - cy) * scale - cy, (r.y + r.h - cy) * scale - cy});
+    return over;
+}
+
+// The layout table's camera: 13.5 and 14 on narrow screens, 12 and 14 on wide ones.
+float TableSize(const Shape& shape, int diff) {
+    const bool narrow = static_cast<float>(shape.width) / static_cast<float>(shape.height) < 0.51f;
+    return narrow ? (diff == 0 ? 13.5f : 14) : (diff == 0 ? 12 : 14);
+}
+
+// Every level of both difficulties: the table's camera unless one of its board
+// or tray cells would then leave the screen, and then wider by just enough. At
+// 9:19.5 only the two Easy levels that use the board's outermost columns need it.
+TEST_F(PlayLayoutTest, TheTablesCameraUnlessACellWouldLeaveTheScreen) {
+    const Shape shapes[] = {kShapes[0], kShapes[2], kShapes[5], kShapes[8]};
+    std::vector<std::string> widenedAt1080x2340;
+    for (const Shape& shape : shapes)
+        for (int diff = 0; diff < kDifficulties; ++diff)
+            for (int rel = 0; rel < kLevelsPerDifficulty; ++rel) {
+                SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(diff) + " " +
+                             std::to_string(rel));
+                StartShaped(diff, rel, shape);
+                const float size = engine_->MainCamera()->GetCamera()->orthographicSize;
+                const float table = TableSize(shape, diff);
+                const std::vector<hf::Rect> rects = ShownCellRects();
+                EXPECT_LE(Overhang(rects, shape, 1), 0) << "a cell leaves the screen";
+                if (Overhang(rects, shape, size / table) <= 0) {
+                    EXPECT_FLOAT_EQ(size, table);
+                    continue;
+                }
+                EXPECT_GT(Overhang(rects, shape, size / std::max(table, size - 0.3f)), 0)
+                    << "widened by more than just enough: " << size;
+                if (shape.height == 2340)
+                    widenedAt1080x2340.push_back(std::to_string(diff) + ":" + std::to_string(rel));
+            }
+    EXPECT_EQ(widenedAt1080x2340, (std::vector<std::string>{"0:138", "0:139"}));
+}
 
 TEST_F(PlayLayoutTest, LargestBoardsLieOnTheScreenBelowTheHud) {
     for (int diff = 0; diff < kDifficulties; ++diff) {

@@ -14,7 +14,8 @@ struct LayoutCase {
 class PlayLayout : public PlayFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 // 51 x 100 is a ratio of exactly 0.51 (wide); 74 x 100 leaves the panel's camera alone.
-// Where the table's camera would cut the board's sides off, it shows 6.6 units each side.
+// (The cells here are stand-in images too small to leave any screen: PlayLayoutTest
+// holds the camera against the drawn cells.)
 TEST_P(PlayLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
     const LayoutCase& c = GetParam();
     PlayScript& play = StartLevel(c.diff, 0, c.screen);
@@ -31,12 +32,12 @@ TEST_P(PlayLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout,
-                         ::testing::Values(LayoutCase{{1080, 2340}, 0, 14.3f, -3.0f, -0.9f, 60},
-                                           LayoutCase{{1080, 2340}, 1, 14.3f, -2.5f, -0.9f, 60},
-                                           LayoutCase{{1080, 2520}, 1, 15.4f, -2.5f, -0.9f, 60},
+                         ::testing::Values(LayoutCase{{1080, 2340}, 0, 13.5f, -3.0f, -0.9f, 60},
+                                           LayoutCase{{1080, 2340}, 1, 14, -2.5f, -0.9f, 60},
+                                           LayoutCase{{1080, 2520}, 1, 14, -2.5f, -0.9f, 60},
                                            LayoutCase{{50, 100}, 0, 13.5f, -3.0f, -0.9f, 60},
                                            LayoutCase{{50, 100}, 1, 14, -2.5f, -0.9f, 60},
-                                           LayoutCase{{51, 100}, 0, 12.941176f, -3.0f, -1.5f, 60},
+                                           LayoutCase{{51, 100}, 0, 12, -3.0f, -1.5f, 60},
                                            LayoutCase{{51, 100}, 1, 14, -2.75f, -0.6f, 60},
                                            LayoutCase{{74, 100}, 0, 12, -3.0f, -1.5f, 60},
                                            LayoutCase{{75, 100}, 1, 14, -2.75f, -0.6f, 48}));
