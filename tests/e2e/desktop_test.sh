@@ -121,12 +121,12 @@ screenshot
 before="$shot"
 
 # The first piece, from its tray place to its place on the board.
-drag 528.98 822.99 223.28 1445.41
+drag 529.6 842.4 241 1430
 sleep 0.5
 screenshot
 after="$shot"
-tray_before="$(colour_at "$before" 528.98 822.99 50)" tray_after="$(colour_at "$after" 528.98 822.99 50)"
-board_before="$(colour_at "$before" 223.28 1445.41 80)" board_after="$(colour_at "$after" 223.28 1445.41 80)"
+tray_before="$(colour_at "$before" 529.6 842.4 50)" tray_after="$(colour_at "$after" 529.6 842.4 50)"
+board_before="$(colour_at "$before" 241 1430 80)" board_after="$(colour_at "$after" 241 1430 80)"
 backdrop="$(colour_at "$before" 540 400 50)"
 apart "$board_before" "$backdrop" 8 || fail "no board where the piece goes ($board_before)"
 apart "$tray_before" "$tray_after" 40 || fail "the piece did not leave the tray ($tray_after)"
@@ -142,9 +142,9 @@ xdotool windowmap --sync "$window"
 await_line "sdl: back in the foreground"
 sleep 0.5
 
-drag 220.53 822.99 801.64 1445.41
+drag 238.4 842.4 787 1430
 sleep 0.5
-drag 683.21 955.18 544.59 1482.13
+drag 675.2 967.2 544.33 1464.67
 sleep 0.3
 level_end=$(date +%s.%N)
 sleep 3  # the completion effect and panel

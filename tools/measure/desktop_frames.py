@@ -132,7 +132,7 @@ def measure_drag(game):
     game.open_level_selection()
     game.open_first_level()
     time.sleep(3)
-    x0, y0 = game.world_point(528.98, 822.99)
+    x0, y0 = game.world_point(529.6, 842.4)
     steps = ["mousemove", "--window", game.window, x0, y0, "mousedown", 1]
     for i in range(1, 5 * 125 + 1):  # a zigzag up and down, a move every 8 ms
         phase = (i % 125) / 125
