@@ -5,8 +5,8 @@
 #include "PlaySceneBench.h"
 #include "game/GameBehaviours.h"
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "game/GameBehaviours.h"
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 #include "platform/ads/Sdk.h"
 
 namespace app {

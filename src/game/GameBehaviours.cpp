@@ -8,7 +8,7 @@
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace game {
 

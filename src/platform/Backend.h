@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/CameraMath.h"
+#include "platform/math/CameraMath.h"
 
 namespace hf {
 

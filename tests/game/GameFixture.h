@@ -17,8 +17,8 @@
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
-#include "platform/Object.h"
-#include "platform/Resources.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Resources.h"
 #include "platform/posix/PosixPlatform.h"
 
 namespace game::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ScratchFolder.h"
 

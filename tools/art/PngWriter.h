@@ -13,7 +13,7 @@ struct PixelSize {
 };
 
 // Writes the image of `stored` pixels painted for `nominal` ones; a nominal size other than the
-// stored one goes into a "hexfill-size" text chunk right after the header (platform/PngInfo.h).
+// stored one goes into a "hexfill-size" text chunk right after the header (platform/render/PngInfo.h).
 // Throws std::runtime_error on failure.
 void WritePng(const IndexedImage& image, PixelSize stored, PixelSize nominal,
               const std::filesystem::path& file);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/frontend/NavigationState.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace hf {
 class Object;

@@ -3,8 +3,8 @@
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 

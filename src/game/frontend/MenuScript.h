@@ -4,7 +4,7 @@
 
 #include "game/frontend/NavigationState.h"
 #include "game/level/LevelTables.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace hf {
 class Object;

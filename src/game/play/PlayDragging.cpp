@@ -5,9 +5,9 @@
 // Each is heard: a lift, then a snap (with a buzz) or a return.
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/CameraMath.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/math/CameraMath.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/math/CameraMath.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

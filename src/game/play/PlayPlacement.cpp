@@ -2,8 +2,8 @@
 // each of its cells lands on a free board cell, the occupancy grid, and the
 // full-board test. A piece fits wherever it fits, not only in its solution place.
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/play/PlayScript.h"
 #include "game/records/RecordKeys.h"
 #include "game/records/RecordValues.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace game {
 namespace {

@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "game/level/BoardModel.h"
-#include "platform/Behaviour.h"
-#include "platform/CameraMath.h"
-#include "platform/Math.h"
-#include "platform/Physics.h"
+#include "platform/core/Behaviour.h"
+#include "platform/math/CameraMath.h"
+#include "platform/math/Math.h"
+#include "platform/math/Physics.h"
 
 namespace hf {
 class Object;

@@ -4,10 +4,10 @@
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Error.h"
-#include "platform/Numbers.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/text/Numbers.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

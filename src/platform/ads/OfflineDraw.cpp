@@ -2,8 +2,8 @@
 // whose images carry the "Advertisement" mark.
 #include <algorithm>
 
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/core/Engine.h"
 #include "platform/ads/OfflineNetwork.h"
 
 namespace hf::ads {

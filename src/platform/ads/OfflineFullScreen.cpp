@@ -1,5 +1,5 @@
 // The offline network's full-screen ads: showing, closing, and the card's pause.
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ads/OfflineNetwork.h"
 
 namespace hf::ads {

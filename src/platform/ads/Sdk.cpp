@@ -1,6 +1,6 @@
 #include "platform/ads/Sdk.h"
 
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 #include "platform/ads/CallText.h"
 
 namespace hf::ads {

@@ -13,7 +13,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/Network.h"
 #include "platform/ads/Settings.h"

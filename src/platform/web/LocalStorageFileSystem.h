@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/store/FileSystem.h"
 
 namespace hf {
 

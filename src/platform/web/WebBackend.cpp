@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/Language.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/text/Language.h"
+#include "platform/core/Log.h"
 #include "platform/web/PackedAssets.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebTestHooks.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/PolylineStroke.h"
-#include "platform/Resources.h"
+#include "platform/render/PolylineStroke.h"
+#include "platform/scene/Resources.h"
 #include "platform/web/QuadProjection.h"
 #include "platform/web/WebPage.h"
 

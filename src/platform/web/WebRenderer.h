@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/web/CanvasTexts.h"
 #include "platform/web/KeptBackdrop.h"
 #include "platform/web/SpriteImages.h"

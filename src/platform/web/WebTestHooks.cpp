@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Prefs.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/store/Prefs.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebPage.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "FrontendFixture.h"
-#include "platform/DrawListBuilder.h"
+#include "platform/render/DrawListBuilder.h"
 #include "support/BuildFault.h"
 #include "support/ExpectNear.h"
 #include "support/RectOverlap.h"

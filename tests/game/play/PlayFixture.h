@@ -8,7 +8,7 @@
 
 #include "../GameFixture.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
+#include "platform/math/CameraMath.h"
 #include "support/ExpectNear.h"
 
 namespace game::test {

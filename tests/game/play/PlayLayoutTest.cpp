@@ -5,7 +5,7 @@
 
 #include "PlayFixture.h"
 #include "game/level/LevelTables.h"
-#include "platform/DrawListBuilder.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/posix/PosixPlatform.h"
 #include "support/RectOverlap.h"
 

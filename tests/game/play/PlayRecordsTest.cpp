@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "PlayFixture.h"
-#include "platform/Prefs.h"
+#include "platform/store/Prefs.h"
 #include "platform/posix/PosixFileSystem.h"
 
 namespace game::test {

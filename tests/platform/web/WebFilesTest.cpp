@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "../PrefsTestSupport.h"
-#include "platform/Prefs.h"
+#include "../store/PrefsTestSupport.h"
+#include "platform/store/Prefs.h"
 #include "platform/web/LocalStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebPage.h"
