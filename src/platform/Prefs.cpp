@@ -73,17 +73,19 @@ Prefs::~Prefs() {
 }
 
 // Another copy's half-made files are its own, so only the holder removes them.
+// Without the lock nothing tells this copy that it is alone, so it saves nothing.
 bool Prefs::TakeLock() {
-    lock_ = fs_.Lock(dir_ / "prefs.lock");
+    const std::filesystem::path lockPath = dir_ / "prefs.lock";
+    lock_ = fs_.Lock(lockPath);
     if (lock_ >= 0) return true;
-    if (errno == EWOULDBLOCK) {
+    saveAllowed_ = false;
+    if (errno == EWOULDBLOCK)
         HF_WARN("prefs",
                 dir_.string() + " is in use by another copy of the game: this one saves nothing");
-        saveAllowed_ = false;
-        return false;
-    }
-    // Without a lock file (a read-only folder, say) saving fails on its own, with its line.
-    return true;
+    else
+        HF_WARN("prefs", "cannot take the lock " + lockPath.string() + " (" + FileErrorText(errno) +
+                             "): this copy saves nothing");
+    return false;
 }
 
 int Prefs::GetInt(const std::string& key) const {
