@@ -9,10 +9,11 @@
 //   sound: NAME    every sound played (none while audio is off or the game suspended)
 //   haptic: MS     every vibration, its length in milliseconds
 //
-// The whole script is read and checked before anything runs. The engine is
-// created and booted at the first command that needs it (ScriptReader's
-// NeedsEngine); setup commands (screen, language, data, seed) after that point
-// are a script error.
+// The whole script is read and checked before anything runs, the length of
+// each command too: none runs for more than a day of frames at 60 a second
+// (ScriptReader.h). The engine is created and booted at the first command that
+// needs it (ScriptReader's NeedsEngine); setup commands (screen, language,
+// data, seed) after that point are a script error.
 //
 // Input: "touch", "touch2" and "key" only queue an event, which the next frame
 // samples; a finger that is down stays down (stationary) until moved, ended or
@@ -86,6 +87,8 @@ private:
                 std::ostream& err);
     std::string CheckSetupOrder(const std::vector<ScriptCommand>& commands,
                                 const std::string& fileName) const;
+    std::string CheckWaitLengths(const std::vector<ScriptCommand>& commands,
+                                 const std::string& fileName) const;
     std::string Execute(const ScriptCommand& cmd);
     void Configure(const ScriptCommand& cmd);
     void StartEngine();
