@@ -25,6 +25,7 @@
 #include <ctime>
 
 #include "platform/Error.h"
+#include "platform/FileWrite.h"
 
 namespace hf {
 
@@ -209,25 +210,12 @@ void Prefs::Save() {
 // Empty when the new store is on disk; otherwise the step that failed. Before
 // the rename the old store is untouched; after it the new one is whole.
 std::string Prefs::WriteStore(const std::string& text) {
-    std::string failure = WriteTemporaryFile(text);
-    if (failure.empty()) {
-        KeepBackup();
-        if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder();
-        failure = Failed("rename over " + FileName(storePath_));
-    }
+    std::string failure = WriteSyncedFile(fs_, tempPath_, text);
+    if (!failure.empty()) return failure;
+    KeepBackup();
+    if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder(fs_, dir_);
+    failure = Failed("rename over " + FileName(storePath_));
     fs_.Unlink(tempPath_);
-    return failure;
-}
-
-std::string Prefs::WriteTemporaryFile(const std::string& text) {
-    int fd = fs_.CreateFile(tempPath_);
-    if (fd < 0) return Failed("create " + FileName(tempPath_));
-    std::string failure;
-    if (fs_.WriteAll(fd, text) != 0)
-        failure = Failed("write " + FileName(tempPath_));
-    else if (fs_.Fsync(fd) != 0)
-        failure = Failed("fsync " + FileName(tempPath_));
-    if (fs_.Close(fd) != 0 && failure.empty()) failure = Failed("close " + FileName(tempPath_));
     return failure;
 }
 
@@ -246,14 +234,6 @@ void Prefs::KeepBackup() {
     if (failure.empty() || backupReported_) return;
     HF_WARN("prefs", "cannot keep the backup " + backupPath_.string() + " (" + failure + ")");
     backupReported_ = true;
-}
-
-std::string Prefs::SyncFolder() {
-    int fd = fs_.OpenFolder(dir_);
-    if (fd < 0) return Failed("open folder " + dir_.string());
-    std::string failure = fs_.Fsync(fd) == 0 ? "" : Failed("fsync folder " + dir_.string());
-    fs_.Close(fd);  // a read-only descriptor: closing it cannot lose data
-    return failure;
 }
 
 }  // namespace hf

@@ -60,9 +60,7 @@ private:
 
     void Save();
     std::string WriteStore(const std::string& text);
-    std::string WriteTemporaryFile(const std::string& text);
     void KeepBackup();
-    std::string SyncFolder();
 
     std::filesystem::path dir_, storePath_, backupPath_, tempPath_, backupTempPath_;
     FileSystem& fs_;

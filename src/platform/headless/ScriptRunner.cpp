@@ -48,7 +48,7 @@ private:
 
 ScriptRunner::ScriptRunner(Options options) : options_(std::move(options)) {
     AddCommand("screenshot", 1, 1, [](Engine& engine, const std::vector<std::string>& args) {
-        std::string error = WriteScreenshot(engine.LastDrawList(), args[0]);
+        std::string error = WriteScreenshot(engine.LastDrawList(), engine.Files(), args[0]);
         return error.empty() ? error : "screenshot: " + error;
     });
 }

@@ -26,7 +26,9 @@
 // culling mask holds the object's layer.
 //
 // "screenshot FILE" writes the frame drawn last as a PNG, where the build has
-// a backend that draws without a display (WriteScreenshot in Backend.h).
+// a backend that draws without a display (WriteScreenshot in Backend.h),
+// through the engine's file layer: FILE.tmp renamed over FILE, a regular file
+// only. A FILE that cannot be written whole is a script error that names it.
 //
 // Defaults: screen 1080 2340, language English, seed 1, dt 1/60, gui 2, and a
 // new empty temporary data folder (kept after the run).
