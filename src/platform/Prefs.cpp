@@ -211,11 +211,12 @@ void Prefs::Save() {
 // the rename the old store is untouched; after it the new one is whole.
 std::string Prefs::WriteStore(const std::string& text) {
     std::string failure = WriteSyncedFile(fs_, tempPath_, text);
-    if (!failure.empty()) return failure;
-    KeepBackup();
-    if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder(fs_, dir_);
-    failure = Failed("rename over " + FileName(storePath_));
-    fs_.Unlink(tempPath_);
+    if (failure.empty()) {
+        KeepBackup();
+        if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder(fs_, dir_);
+        failure = Failed("rename over " + FileName(storePath_));
+    }
+    fs_.Unlink(tempPath_);  // the temp name is the store's own: whatever stands there goes
     return failure;
 }
 
