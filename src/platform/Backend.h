@@ -98,7 +98,9 @@ std::unique_ptr<PlatformBackend> CreateBackend(const std::string& name);
 // Backends.cpp, that can start here; nullptr when none can.
 std::unique_ptr<PlatformBackend> CreatePlayBackend();
 // Draws `list` into a PNG of its size without a display, with the first
-// backend built in that can; an error message, or empty on success.
-std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file);
+// backend built in that can, and writes it to `file` through `files`
+// (ReplaceFile in FileWrite.h); an error message, or empty on success.
+std::string WriteScreenshot(const DrawList& list, FileSystem& files,
+                            const std::filesystem::path& file);
 
 }  // namespace hf

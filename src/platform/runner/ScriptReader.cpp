@@ -1,10 +1,10 @@
 #include "platform/runner/ScriptReader.h"
 
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/text/Numbers.h"
 
@@ -17,7 +17,8 @@ enum class Arg {
     ScreenSide,
     Seed,
     FrameCount,
-    AtLeastOne,
+    StepCount,
+    GuiPasses,
     FrameTime,
     Seconds,
     Point,
@@ -39,7 +40,7 @@ constexpr CommandForm kCommandForms[] = {
     {"data", ScriptOp::Data, "data DIR", {Arg::Word}, 1, 1},
     {"seed", ScriptOp::Seed, "seed N", {Arg::Seed}, 1, 1},
     {"dt", ScriptOp::Dt, "dt SECONDS", {Arg::FrameTime}, 1, 1},
-    {"gui", ScriptOp::Gui, "gui N", {Arg::AtLeastOne}, 1, 1},
+    {"gui", ScriptOp::Gui, "gui N", {Arg::GuiPasses}, 1, 1},
     {"frame", ScriptOp::Frame, "frame [N]", {Arg::FrameCount}, 0, 1},
     {"wait", ScriptOp::Wait, "wait SECONDS", {Arg::Seconds}, 1, 1},
     {"touch", ScriptOp::Touch, "touch PHASE X Y", {Arg::Phase, Arg::Point}, 2, 2},
@@ -50,7 +51,7 @@ constexpr CommandForm kCommandForms[] = {
     {"drag",
      ScriptOp::Drag,
      "drag X1 Y1 X2 Y2 [STEPS]",
-     {Arg::Point, Arg::Point, Arg::AtLeastOne},
+     {Arg::Point, Arg::Point, Arg::StepCount},
      2,
      3},
     {"dump", ScriptOp::Dump, "dump PATH", {Arg::Word}, 1, 1},
@@ -91,21 +92,32 @@ bool ReadFinite(std::string_view s, double& value) {
 struct NumberRule {
     bool whole;
     double min, max;
-    const char* what;
+    std::string what;
 };
+
+std::string UpToADayOfFrames() {
+    return std::to_string(kMostFramesPerCommand) + ", a day at 60 frames a second)";
+}
 
 NumberRule RuleFor(Arg kind) {
     switch (kind) {
         case Arg::ScreenSide:
             return {true, 1, 16384, "screen size (a whole number from 1 to 16384)"};
         case Arg::FrameCount:
-            return {true, 0, INT_MAX, "frame count (a whole number, 0 or more)"};
-        case Arg::AtLeastOne:
-            return {true, 1, INT_MAX, "count (a whole number, 1 or more)"};
+            return {true, 0, kMostFramesPerCommand,
+                    "frame count (a whole number from 0 to " + UpToADayOfFrames()};
+        case Arg::StepCount:
+            return {true, 1, kMostFramesPerCommand,
+                    "step count (a whole number from 1 to " + UpToADayOfFrames()};
+        case Arg::GuiPasses:
+            return {true, 1, kMostGuiPasses,
+                    "pass count (a whole number from 1 to " + std::to_string(kMostGuiPasses) + ")"};
         case Arg::FrameTime:
             return {false, 1e-6, 3600, "frame time (seconds from 0.000001 to 3600)"};
         default:
-            return {false, 0, 1e9, "time (seconds, 0 or more)"};
+            return {false, 0, kLongestWaitSeconds,
+                    "time (seconds from 0 to " +
+                        std::to_string(static_cast<int>(kLongestWaitSeconds)) + ", a day)"};
     }
 }
 
@@ -116,7 +128,7 @@ std::string ReadNumber(Arg kind, std::string_view token, ScriptCommand& cmd) {
     bool ok = rule.whole ? ParseInt(token, whole) : ReadFinite(token, value);
     if (rule.whole) value = static_cast<double>(whole);
     if (!ok || value < rule.min || value > rule.max)
-        return "bad " + std::string(rule.what) + ": " + Quoted(token);
+        return "bad " + rule.what + ": " + Quoted(token);
     cmd.numbers.push_back(value);
     return {};
 }

@@ -6,6 +6,11 @@
 // starts a comment to the end of the line. A point "X Y" is in screen pixels,
 // each from -1000000 to 1000000; wherever one stands, "@PATH" may stand
 // instead; the reader keeps the path, the runner resolves it.
+//
+// No one command runs for long: "frame" and a drag's STEPS count at most
+// kMostFramesPerCommand frames, "wait" at most kLongestWaitSeconds (the runner
+// also holds a wait to kMostFramesPerCommand frames at the frame time it
+// meets), and "gui" at most kMostGuiPasses passes a frame.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +24,10 @@
 #include "platform/math/Math.h"
 
 namespace hf {
+
+inline constexpr int kMostFramesPerCommand = 24 * 60 * 60 * 60;  // a day at 60 frames a second
+inline constexpr double kLongestWaitSeconds = 24 * 60 * 60;      // a day
+inline constexpr int kMostGuiPasses = 100;
 
 enum class ScriptOp {
     Screen,

@@ -28,6 +28,12 @@ std::string AtLine(const std::string& fileName, int line, const std::string& mes
     return fileName + ":" + std::to_string(line) + ": " + message;
 }
 
+// The frames that make up `seconds` of game time at frame time `dt`. The
+// tolerance keeps "wait 1.4" at two frames of "dt 0.7" despite float rounding.
+double FramesOfWait(double seconds, float dt) {
+    return std::max(0.0, std::ceil(seconds / static_cast<double>(dt) - 1e-6));
+}
+
 // Clears the runner's output stream when a run ends, however it ends.
 class OutputScope {
 public:
@@ -42,7 +48,7 @@ private:
 
 ScriptRunner::ScriptRunner(Options options) : options_(std::move(options)) {
     AddCommand("screenshot", 1, 1, [](Engine& engine, const std::vector<std::string>& args) {
-        std::string error = WriteScreenshot(engine.LastDrawList(), args[0]);
+        std::string error = WriteScreenshot(engine.LastDrawList(), engine.Files(), args[0]);
         return error.empty() ? error : "screenshot: " + error;
     });
 }
@@ -91,7 +97,8 @@ int ScriptRunner::RunText(const std::string& text, const std::string& fileName, 
     std::vector<ScriptCommand> commands;
     std::string error;
     if (!ParseScript(text, fileName, arities_, commands, error) ||
-        !(error = CheckSetupOrder(commands, fileName)).empty()) {
+        !(error = CheckSetupOrder(commands, fileName)).empty() ||
+        !(error = CheckWaitLengths(commands, fileName)).empty()) {
         err << error << '\n';
         return kExitScriptError;
     }
@@ -116,6 +123,25 @@ std::string ScriptRunner::CheckSetupOrder(const std::vector<ScriptCommand>& comm
             return AtLine(fileName, cmd.line,
                           "'" + cmd.name + "' must come before the first frame");
         started = started || NeedsEngine(cmd.op);
+    }
+    return {};
+}
+
+// A wait's frames depend on the frame time in force when it runs, set by this
+// script or an earlier one.
+std::string ScriptRunner::CheckWaitLengths(const std::vector<ScriptCommand>& commands,
+                                           const std::string& fileName) const {
+    float dt = dt_;
+    for (const ScriptCommand& cmd : commands) {
+        if (cmd.op == ScriptOp::Dt) dt = static_cast<float>(cmd.numbers[0]);
+        if (cmd.op != ScriptOp::Wait) continue;
+        double frames = FramesOfWait(cmd.numbers[0], dt);
+        if (frames > kMostFramesPerCommand)
+            return AtLine(fileName, cmd.line,
+                          "this wait is " + std::to_string(static_cast<uint64_t>(frames)) +
+                              " frames at the frame time in force; one command runs at most " +
+                              std::to_string(kMostFramesPerCommand) +
+                              " (a day at 60 frames a second)");
     }
     return {};
 }
@@ -218,9 +244,7 @@ bool ScriptRunner::RunFrames(uint64_t count) {
 }
 
 void ScriptRunner::Wait(double seconds) {
-    // The tolerance keeps "wait 1.4" at two frames of "dt 0.7" despite float rounding.
-    double frames = std::ceil(seconds / static_cast<double>(dt_) - 1e-6);
-    RunFrames(frames > 0 ? static_cast<uint64_t>(frames) : 0);
+    RunFrames(static_cast<uint64_t>(FramesOfWait(seconds, dt_)));
 }
 
 std::string ScriptRunner::Touch(const ScriptCommand& cmd, int finger) {

@@ -9,10 +9,11 @@
 //   sound: NAME    every sound played (none while audio is off or the game suspended)
 //   haptic: MS     every vibration, its length in milliseconds
 //
-// The whole script is read and checked before anything runs. The engine is
-// created and booted at the first command that needs it (ScriptReader's
-// NeedsEngine); setup commands (screen, language, data, seed) after that point
-// are a script error.
+// The whole script is read and checked before anything runs, the length of
+// each command too: none runs for more than a day of frames at 60 a second
+// (ScriptReader.h). The engine is created and booted at the first command that
+// needs it (ScriptReader's NeedsEngine); setup commands (screen, language,
+// data, seed) after that point are a script error.
 //
 // Input: "touch", "touch2" and "key" only queue an event, which the next frame
 // samples; a finger that is down stays down (stationary) until moved, ended or
@@ -25,7 +26,9 @@
 // culling mask holds the object's layer.
 //
 // "screenshot FILE" writes the frame drawn last as a PNG, where the build has
-// a backend that draws without a display (WriteScreenshot in Backend.h).
+// a backend that draws without a display (WriteScreenshot in Backend.h),
+// through the engine's file layer: FILE.tmp renamed over FILE, a regular file
+// only. A FILE that cannot be written whole is a script error that names it.
 //
 // Defaults: screen 1080 2340, language English, seed 1, dt 1/60, gui 2, and a
 // new empty temporary data folder (kept after the run).
@@ -86,6 +89,8 @@ private:
                 std::ostream& err);
     std::string CheckSetupOrder(const std::vector<ScriptCommand>& commands,
                                 const std::string& fileName) const;
+    std::string CheckWaitLengths(const std::vector<ScriptCommand>& commands,
+                                 const std::string& fileName) const;
     std::string Execute(const ScriptCommand& cmd);
     void Configure(const ScriptCommand& cmd);
     void StartEngine();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -225,10 +226,13 @@ void SdlBackend::SetIcon(const std::filesystem::path& png) {
 
 void SdlBackend::SaveScreenshot() {
     screenshotRequested_ = false;
-    std::error_code ec;
-    std::filesystem::create_directories(screenshotFolder_, ec);
     std::filesystem::path file = screenshotFolder_ / ScreenshotName();
-    std::string error = WriteRendererOutput(renderer_, file);
+    std::string error;
+    if (Files().MakeFolders(screenshotFolder_) != 0)
+        error = "cannot make the folder " + screenshotFolder_.string() + " (" +
+                FileErrorText(errno) + ")";
+    else
+        error = WriteRendererOutput(renderer_, Files(), file);
     LogLine(error.empty() ? "sdl: screenshot " + file.string()
                           : "sdl: screenshot failed: " + error);
 }

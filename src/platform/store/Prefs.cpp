@@ -25,6 +25,7 @@
 #include <ctime>
 
 #include "platform/core/Error.h"
+#include "platform/store/FileWrite.h"
 
 namespace hf {
 
@@ -73,17 +74,19 @@ Prefs::~Prefs() {
 }
 
 // Another copy's half-made files are its own, so only the holder removes them.
+// Without the lock nothing tells this copy that it is alone, so it saves nothing.
 bool Prefs::TakeLock() {
-    lock_ = fs_.Lock(dir_ / "prefs.lock");
+    const std::filesystem::path lockPath = dir_ / "prefs.lock";
+    lock_ = fs_.Lock(lockPath);
     if (lock_ >= 0) return true;
-    if (errno == EWOULDBLOCK) {
+    saveAllowed_ = false;
+    if (errno == EWOULDBLOCK)
         HF_WARN("prefs",
                 dir_.string() + " is in use by another copy of the game: this one saves nothing");
-        saveAllowed_ = false;
-        return false;
-    }
-    // Without a lock file (a read-only folder, say) saving fails on its own, with its line.
-    return true;
+    else
+        HF_WARN("prefs", "cannot take the lock " + lockPath.string() + " (" + FileErrorText(errno) +
+                             "): this copy saves nothing");
+    return false;
 }
 
 int Prefs::GetInt(const std::string& key) const {
@@ -207,25 +210,13 @@ void Prefs::Save() {
 // Empty when the new store is on disk; otherwise the step that failed. Before
 // the rename the old store is untouched; after it the new one is whole.
 std::string Prefs::WriteStore(const std::string& text) {
-    std::string failure = WriteTemporaryFile(text);
+    std::string failure = WriteSyncedFile(fs_, tempPath_, text);
     if (failure.empty()) {
         KeepBackup();
-        if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder();
+        if (fs_.Rename(tempPath_, storePath_) == 0) return SyncFolder(fs_, dir_);
         failure = Failed("rename over " + FileName(storePath_));
     }
-    fs_.Unlink(tempPath_);
-    return failure;
-}
-
-std::string Prefs::WriteTemporaryFile(const std::string& text) {
-    int fd = fs_.CreateFile(tempPath_);
-    if (fd < 0) return Failed("create " + FileName(tempPath_));
-    std::string failure;
-    if (fs_.WriteAll(fd, text) != 0)
-        failure = Failed("write " + FileName(tempPath_));
-    else if (fs_.Fsync(fd) != 0)
-        failure = Failed("fsync " + FileName(tempPath_));
-    if (fs_.Close(fd) != 0 && failure.empty()) failure = Failed("close " + FileName(tempPath_));
+    fs_.Unlink(tempPath_);  // the temp name is the store's own: whatever stands there goes
     return failure;
 }
 
@@ -244,14 +235,6 @@ void Prefs::KeepBackup() {
     if (failure.empty() || backupReported_) return;
     HF_WARN("prefs", "cannot keep the backup " + backupPath_.string() + " (" + failure + ")");
     backupReported_ = true;
-}
-
-std::string Prefs::SyncFolder() {
-    int fd = fs_.OpenFolder(dir_);
-    if (fd < 0) return Failed("open folder " + dir_.string());
-    std::string failure = fs_.Fsync(fd) == 0 ? "" : Failed("fsync folder " + dir_.string());
-    fs_.Close(fd);  // a read-only descriptor: closing it cannot lose data
-    return failure;
 }
 
 }  // namespace hf

@@ -5,8 +5,9 @@
 // logged, and the last good copy (or nothing) is loaded. A store that cannot
 // be read for another reason (permission, a link, not a regular file) is left
 // where it is and never written over: the game plays on from memory. One copy
-// of the game at a time saves into a folder (prefs.lock); another says so and
-// saves nothing. The file format is described in the README.
+// of the game at a time saves into a folder (prefs.lock); another, or one that
+// cannot take the lock for any other reason, says so and saves nothing. The
+// file format is described in the README.
 #pragma once
 
 #include <filesystem>
@@ -59,9 +60,7 @@ private:
 
     void Save();
     std::string WriteStore(const std::string& text);
-    std::string WriteTemporaryFile(const std::string& text);
     void KeepBackup();
-    std::string SyncFolder();
 
     std::filesystem::path dir_, storePath_, backupPath_, tempPath_, backupTempPath_;
     FileSystem& fs_;

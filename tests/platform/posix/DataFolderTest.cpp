@@ -124,6 +124,47 @@ TEST(StoreFolder, ASecondCopyOnTheFolderSavesNothingAndTakesNothingFromTheFirst)
     EXPECT_EQ(Prefs(dir.Path(), PosixFiles()).GetInt("level"), 2);
 }
 
+// Two copies that both skip a lock they cannot take write over each other's
+// wins; so a copy without the lock, whatever the reason, saves nothing.
+TEST(StoreFolder, ALockThatCannotBeTakenForAnyReasonMeansThisCopySavesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& lock)> plant;
+        const char* why;
+    };
+    testing::ScratchFolder victimFolder;
+    const fs::path victim = victimFolder / "victim";
+    const Case cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "Is a directory"},
+        {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link", [&](const fs::path& lock) { fs::create_symlink(victim, lock); },
+         "not a regular file"},
+        {"no locks in the file system", [](const fs::path&) {}, "No locks available"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScratchFolder dir;
+        { Prefs(dir.Path(), PosixFiles()).SetInt("won", 1); }
+        fs::remove(dir / "prefs.lock");
+        c.plant(dir / "prefs.lock");
+        testing::WriteWhole(victim, "untouched");
+        const std::string stored = testing::ReadWhole(dir / "prefs.txt");
+        testing::FaultyFileSystem files;
+        if (std::string(c.name) == "no locks in the file system") files.FailEvery("lock", ENOLCK);
+        testing::LogCatcher log;
+        Prefs first(dir.Path(), files), second(dir.Path(), files);
+        first.SetInt("won", 2);
+        second.SetInt("won", 3);
+        EXPECT_EQ(first.GetInt("won"), 2) << "plays on from memory";
+        EXPECT_EQ(testing::ReadWhole(dir / "prefs.txt"), stored);
+        EXPECT_EQ(testing::ReadWhole(victim), "untouched");
+        const std::string line = "[prefs] cannot take the lock " + (dir / "prefs.lock").string() +
+                                 " (" + c.why + "): this copy saves nothing";
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{line, line}));
+    }
+}
+
 // A store that cannot be read says nothing of its contents: rolling back to
 // the backup and saving over it would lose the newest progress.
 TEST(StoreFolder, AStoreThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -82,12 +85,14 @@ protected:
         config.assetDir = dir / "assets";
         config.dataDir = dir / "data";
         config.logToStderr = false;
+        config.logListener = [this](const std::string& line) { logLines.push_back(line); };
         Engine engine(*backend, config);
         engine.Boot();
         backend->RunLoop(engine);
     }
 
     std::filesystem::path dir;
+    std::vector<std::string> logLines;
 };
 
 TEST_F(DesktopLoopTest, TimeStandsStillInTheBackgroundAndDoesNotJumpAfter) {
@@ -123,6 +128,67 @@ TEST_F(DesktopLoopTest, TheGameQuittingEndsTheLoop) {
     };
     Run();
     EXPECT_EQ(frames.size(), 3u);
+}
+
+void PushF12() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F12;
+    PushEvent(e);
+}
+
+// F12 writes through the file layer: a PNG in screenshots/, or one log line
+// that says why not, and the game goes on either way.
+TEST_F(DesktopLoopTest, F12SavesAScreenshotOrSaysInOneLineWhyNot) {
+    namespace fs = std::filesystem;
+    const fs::path shots = dir / "data/screenshots";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"nothing in the way", [] {}, "sdl: screenshot " + shots.string() + "/hexfill-"},
+        {"a file in place of the folder", [&] { std::ofstream(shots) << "x"; },
+         "sdl: screenshot failed: cannot make the folder " + shots.string()},
+        {"a FIFO in place of the folder", [&] { ASSERT_EQ(mkfifo(shots.c_str(), 0644), 0); },
+         "sdl: screenshot failed: cannot make the folder " + shots.string()},
+        {"a folder that takes no file",
+         [&] {
+             fs::create_directories(shots);
+             chmod(shots.c_str(), 0500);
+             if (access(shots.c_str(), W_OK) != 0) return;
+             fs::remove(shots);  // root writes there all the same: sysfs does not take files
+             fs::create_directory_symlink("/sys", shots);
+         },
+         "sdl: screenshot failed: cannot write " + shots.string() + "/hexfill-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        c.plant();
+        logLines.clear();
+        frames.clear();
+        onFrame = [](size_t frame, Engine&) {
+            if (frame == 2) PushF12();
+            if (frame == 5) PushEvent(SDL_Event{SDL_QUIT});
+        };
+        Run();
+        EXPECT_EQ(frames.size(), 6u);
+        std::vector<std::string> said;
+        for (const std::string& line : logLines)
+            if (line.rfind("sdl: screenshot", 0) == 0) said.push_back(line);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind(c.said, 0), 0u) << said[0];
+        if (said[0].find("failed") != std::string::npos) continue;
+        const fs::path file = said[0].substr(said[0].find(' ', 5) + 1);
+        EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(shots), {}),
+                  std::vector<fs::path>{file});
+        SDL_Surface* image = IMG_Load(file.c_str());
+        EXPECT_NE(image, nullptr) << IMG_GetError();
+        SDL_FreeSurface(image);
+    }
 }
 
 TEST_F(DesktopLoopTest, TheWindowIsShapedLikeAPhoneHeldUpright) {
