@@ -6,8 +6,8 @@
 #include "game/GameBehaviours.h"
 #include "game/play/PlayScript.h"
 #include "platform/core/Engine.h"
-#include "platform/scene/Object.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/scene/Object.h"
 
 namespace {
 

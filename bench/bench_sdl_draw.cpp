@@ -16,8 +16,8 @@
 #include "game/GameBehaviours.h"
 #include "game/play/PlayScript.h"
 #include "platform/core/Engine.h"
-#include "platform/scene/Object.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/scene/Object.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "game/GameBehaviours.h"
-#include "platform/core/Error.h"
 #include "platform/ads/Sdk.h"
+#include "platform/core/Error.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 
 #include "app/Game.h"
 #include "game/GameBehaviours.h"
-#include "platform/runner/ScriptRunner.h"
 #include "platform/posix/PosixPlatform.h"
+#include "platform/runner/ScriptRunner.h"
 
 namespace {
 

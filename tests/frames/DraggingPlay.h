@@ -10,8 +10,8 @@
 #include "game/GameBehaviours.h"
 #include "game/frontend/NavigationState.h"
 #include "game/play/PlayScript.h"
-#include "platform/math/CameraMath.h"
 #include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
 #include "platform/scene/Object.h"
 #include "support/ScratchFolder.h"
 

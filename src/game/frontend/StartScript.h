@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/frontend/NavigationState.h"
-#include "platform/core/Behaviour.h"
 #include "platform/ads/Ads.h"
+#include "platform/core/Behaviour.h"
 
 namespace game {
 

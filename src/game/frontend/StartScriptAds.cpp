@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/frontend/StartScript.h"
-#include "platform/core/Engine.h"
 #include "platform/ads/Sdk.h"
+#include "platform/core/Engine.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/play/PlayScript.h"
-#include "platform/scene/Components.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/Components.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Resources.h"
 

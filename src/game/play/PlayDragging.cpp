@@ -5,8 +5,8 @@
 // Each is heard: a lift, then a snap (with a buzz) or a return.
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/math/CameraMath.h"
 #include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
 #include "platform/scene/Object.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
-#include "platform/math/CameraMath.h"
 #include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
 #include "platform/scene/Object.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/scene/Components.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/Components.h"
 #include "platform/scene/Object.h"
 
 namespace game {

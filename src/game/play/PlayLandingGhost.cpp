@@ -2,8 +2,8 @@
 // board cells a release would give it, shown only where the release would keep
 // it there. It asks the release's own tests and changes nothing that a drop does.
 #include "game/play/PlayScript.h"
-#include "platform/scene/Components.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/Components.h"
 #include "platform/scene/Object.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "game/play/PlayScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Error.h"
-#include "platform/text/Numbers.h"
 #include "platform/scene/Object.h"
+#include "platform/text/Numbers.h"
 
 namespace game {
 namespace {

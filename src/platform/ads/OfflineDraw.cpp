@@ -2,9 +2,9 @@
 // whose images carry the "Advertisement" mark.
 #include <algorithm>
 
-#include "platform/render/DrawList.h"
-#include "platform/core/Engine.h"
 #include "platform/ads/OfflineNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList.h"
 
 namespace hf::ads {
 namespace {

@@ -1,6 +1,6 @@
 // The offline network's full-screen ads: showing, closing, and the card's pause.
-#include "platform/input/Input.h"
 #include "platform/ads/OfflineNetwork.h"
+#include "platform/input/Input.h"
 
 namespace hf::ads {
 

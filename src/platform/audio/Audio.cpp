@@ -1,7 +1,7 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/audio/AudioOut.h"
 #include "platform/Backend.h"
+#include "platform/audio/AudioOut.h"
 #include "platform/core/Log.h"
 
 namespace hf {

@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "platform/core/Error.h"
-#include "platform/store/FileSystem.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/store/FileSystem.h"
 
 namespace hf {
 

@@ -28,17 +28,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Audio.h"
 #include "platform/Backend.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/math/Physics.h"
+#include "platform/math/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListBuilder.h"
-#include "platform/input/Input.h"
-#include "platform/core/Log.h"
-#include "platform/math/Physics.h"
-#include "platform/store/Prefs.h"
-#include "platform/math/Random.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/Prefs.h"
 
 namespace hf {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "platform/core/Error.h"
-#include "platform/text/Language.h"
 #include "platform/posix/AssetSearch.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/text/Language.h"
 
 namespace hf {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/text/Numbers.h"
 #include "platform/scene/Object.h"
+#include "platform/text/Numbers.h"
 
 namespace hf {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/math/CameraMath.h"
-#include "platform/core/Error.h"
 #include "platform/ads/Sdk.h"
-#include "platform/runner/ScriptDump.h"
+#include "platform/core/Error.h"
+#include "platform/math/CameraMath.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/runner/ScriptDump.h"
 
 namespace hf {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Components.h"
 #include "platform/math/Math.h"
+#include "platform/scene/Components.h"
 
 namespace hf {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/core/Error.h"
-#include "platform/store/FileSystem.h"
 #include "platform/render/PngInfo.h"
+#include "platform/store/FileSystem.h"
 
 namespace hf {
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/store/FileWrite.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/store/FileWrite.h"
 
 namespace hf {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/render/PolylineStroke.h"
+#include "platform/render/QuadMap.h"
 #include "platform/scene/Resources.h"
 #include "platform/sdl/Placement.h"
-#include "platform/render/QuadMap.h"
 
 namespace hf {
 

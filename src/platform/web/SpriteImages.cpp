@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Error.h"
-#include "platform/store/FileSystem.h"
 #include "platform/scene/Resources.h"
+#include "platform/store/FileSystem.h"
 #include "platform/web/PngOpacity.h"
 #include "platform/web/WebPage.h"
 

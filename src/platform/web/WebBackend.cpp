@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/core/Engine.h"
-#include "platform/text/Language.h"
 #include "platform/core/Log.h"
+#include "platform/text/Language.h"
 #include "platform/web/PackedAssets.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebTestHooks.h"

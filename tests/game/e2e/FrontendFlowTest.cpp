@@ -15,10 +15,10 @@
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "platform/math/CameraMath.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/runner/ScriptRunner.h"
 #include "platform/scene/Object.h"
 #include "platform/store/Prefs.h"
-#include "platform/runner/ScriptRunner.h"
-#include "platform/posix/PosixFileSystem.h"
 #include "support/ScratchFolder.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace {
 

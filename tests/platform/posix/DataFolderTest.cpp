@@ -12,9 +12,9 @@
 #include "../EngineFixture.h"
 #include "../store/PrefsTestSupport.h"
 #include "platform/core/Log.h"
-#include "platform/store/Prefs.h"
-#include "platform/runner/ScriptRunner.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/runner/ScriptRunner.h"
+#include "platform/store/Prefs.h"
 
 namespace hf::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "SoftwareCanvas.h"
+#include "platform/render/QuadMap.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/ImagePixels.h"
-#include "platform/render/QuadMap.h"
 #include "platform/sdl/SpriteTextures.h"
 
 namespace hf::test {

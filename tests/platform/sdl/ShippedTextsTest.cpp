@@ -12,8 +12,8 @@
 #include <string>
 
 #include "SoftwareCanvas.h"
-#include "platform/scene/SceneFile.h"
 #include "platform/posix/PosixPlatform.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/sdl/FontLookup.h"
 
 namespace hf::test {

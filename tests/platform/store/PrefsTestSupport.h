@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/store/FileSystem.h"
 #include "support/ScratchFolder.h"
 
 namespace hf::testing {
