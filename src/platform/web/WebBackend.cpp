@@ -63,7 +63,7 @@ void WebBackend::Frame() {
         return;
     }
     if (framesToRun_ > 0) --framesToRun_;
-    float dt = clock_.Next(hfFrameTime());
+    float dt = clock_.Next(hfFrameTime() / 1000);
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
     if (engine_->QuitRequested()) EndGame();
 }

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/web/FrameClock.h"
+#include "platform/core/FrameClock.h"
 #include "platform/web/LocalStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebAudio.h"
