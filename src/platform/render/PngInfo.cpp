@@ -3,32 +3,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/render/PngChunks.h"
+
 namespace hf {
 
 namespace {
 
-constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr uint32_t kMaxSide = 0x7fffffff;  // PNG's own bound on a size
-constexpr size_t kChunkFrame = 12;         // length, type and checksum around the data
-constexpr size_t kHeaderData = 13;
-constexpr size_t kHeaderSizesEnd = 24;  // the signature, the header's length and type, two sizes
-
-struct Chunk {
-    std::string_view type, data;
-};
+constexpr size_t kHeaderSizesEnd = 24;     // the signature, the header's length and type, two sizes
 
 uint32_t BigEndian32(std::string_view bytes) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
     return value;
-}
-
-// The chunk starting at `at`, or nothing when it runs past the bytes.
-std::optional<Chunk> ChunkAt(std::string_view bytes, size_t at) {
-    if (at > bytes.size() || bytes.size() - at < kChunkFrame) return std::nullopt;
-    const uint32_t length = BigEndian32(bytes.substr(at));
-    if (length > bytes.size() - at - kChunkFrame) return std::nullopt;
-    return Chunk{bytes.substr(at + 4, 4), bytes.substr(at + 8, length)};
 }
 
 // A decimal side from 1 to kMaxSide, digits only.
@@ -57,8 +44,7 @@ bool ParseNominalSize(std::string_view text, PngInfo& info) {
 
 // The header chunk's sizes; its other fields and its checksum may lie past the bytes.
 bool ReadHeader(std::string_view bytes, PngInfo& info, std::string& error) {
-    if (bytes.size() < kHeaderSizesEnd || !bytes.starts_with(kSignature) ||
-        BigEndian32(bytes.substr(8)) != kHeaderData || bytes.substr(12, 4) != "IHDR") {
+    if (bytes.size() < kHeaderSizesEnd || !StartsPng(bytes)) {
         error = "not a PNG file";
         return false;
     }
@@ -72,19 +58,20 @@ bool ReadHeader(std::string_view bytes, PngInfo& info, std::string& error) {
     return true;
 }
 
-// The nominal size from the first "hexfill-size" between the header and the pixels.
+// The nominal size from the first "hexfill-size" between the header and the
+// pixels; the walk ends at a chunk that runs past the bytes.
 bool ReadNominalSize(std::string_view bytes, PngInfo& info, std::string& error) {
     const std::string keyword = std::string(kPngSizeKeyword) + '\0';
-    size_t at = kSignature.size() + kChunkFrame + kHeaderData;
-    while (const std::optional<Chunk> chunk = ChunkAt(bytes, at)) {
-        if (chunk->type == "IDAT") break;
-        at += kChunkFrame + chunk->data.size();
-        if (chunk->type != "tEXt" || !chunk->data.starts_with(keyword)) continue;
-        if (ParseNominalSize(chunk->data.substr(keyword.size()), info)) break;
-        error = "a " + std::string(kPngSizeKeyword) + " chunk that is not \"WIDTH HEIGHT\"";
+    bool readable = true;
+    WalkPngChunks(bytes, [&](const PngChunk& chunk) {
+        if (!chunk.whole || chunk.type == "IDAT") return false;
+        if (chunk.type != "tEXt" || !chunk.data.starts_with(keyword)) return true;
+        readable = ParseNominalSize(chunk.data.substr(keyword.size()), info);
         return false;
-    }
-    return true;
+    });
+    if (!readable)
+        error = "a " + std::string(kPngSizeKeyword) + " chunk that is not \"WIDTH HEIGHT\"";
+    return readable;
 }
 
 }  // namespace
