@@ -1,12 +1,9 @@
-#include "Carve.h"
+#include "game/level/Carve.h"
 
 #include <algorithm>
 
-namespace levelgen {
+namespace game {
 namespace {
-
-using game::Cell;
-using game::Cells;
 
 constexpr int kMinCells = 4;
 constexpr int kMaxCells = 7;
@@ -23,8 +20,7 @@ public:
     void Take(Cell c) { free_[c.row][c.col] = false; }
     int FreeNeighbours(Cell c) const {
         int count = 0;
-        for (Cell step : game::kNeighbourSteps)
-            count += IsFree({c.row + step.row, c.col + step.col});
+        for (Cell step : kNeighbourSteps) count += IsFree({c.row + step.row, c.col + step.col});
         return count;
     }
 
@@ -61,7 +57,7 @@ std::optional<Cells> GrowPiece(FreeCells& cells, Cell seed, int size, Rng& rng) 
     while (static_cast<int>(piece.size()) < size) {
         Cells frontier;
         for (Cell c : piece) {
-            for (Cell step : game::kNeighbourSteps) {
+            for (Cell step : kNeighbourSteps) {
                 const Cell next{c.row + step.row, c.col + step.col};
                 if (cells.IsFree(next)) frontier.push_back(next);
             }
@@ -87,7 +83,7 @@ bool RestCanSplit(const FreeCells& cells, const Cells& board, int pieces) {
             const Cell c = stack.back();
             stack.pop_back();
             ++size;
-            for (Cell step : game::kNeighbourSteps) {
+            for (Cell step : kNeighbourSteps) {
                 const Cell next{c.row + step.row, c.col + step.col};
                 if (!unseen.IsFree(next)) continue;
                 unseen.Take(next);
@@ -119,4 +115,4 @@ std::optional<std::vector<Cells>> CarvePieces(const Cells& board, int pieces, Rn
     return result;
 }
 
-}  // namespace levelgen
+}  // namespace game
