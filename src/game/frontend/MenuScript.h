@@ -25,6 +25,9 @@ public:
     static constexpr float kButtonLock = 1.5f;
     static constexpr float kHelpCloseLock = 0.5f;
     static constexpr const char* kSoundButton = "MenuPanel/Canvas/PbSound";
+    static constexpr const char* kDailyStreak = "MenuPanel/Canvas/PbDaily/Streak";
+    // The streak the daily button shows from.
+    static constexpr int kStreakShownFrom = 2;
 
     float KeyBusyTime = 0;
     int MainPage = kMenuPage;
@@ -39,12 +42,15 @@ public:
 
     void OnButtonPlay(int rei);
     void OnButtonHelp();
+    // The daily puzzle's button (MenuDaily.cpp): today's puzzle, straight into the play scene.
+    void OnButtonDaily();
     // The sound switch (SoundSetting.h).
     void OnButtonSound();
 
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }
     void ShowTitleAndChooseHelp();
+    void ShowDailyStreak();
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ constexpr float kEffectsToDialog = 0.75f;
 constexpr float kDialogToRest = 0.9f;
 constexpr float kRestToFinished = 2;
 constexpr float kMaxWaitTime = 1000;
+constexpr int kDailyHints = 2;
 // World units the main camera shows at least on each side of the screen's centre: the
 // board's columns reach 6.35 from it (cell edges included), and keep 0.25 from the edge.
 constexpr float kBoardHalfWidthShown = 6.6f;
@@ -59,6 +60,7 @@ void PlayScript::Start() {
     StartScript::BannerViewCloseFlag = true;
     SelLevel = MenuScript::SelLevel;
     SelDiff = MenuScript::SelDiff;
+    TakeDailySelection();
     ReadRecord(SelDiff, SelLevel);
     engine.GetInput().SetMultiTouchEnabled(false);
     engine.GetLog().Write("RateWH " + hf::FormatFloat(RateWH) + " " + std::to_string(SelDiff));
@@ -105,6 +107,10 @@ void PlayScript::FitCameraToScreen() {
 }
 
 void PlayScript::SetHintCount() {
+    if (PlaysDaily()) {
+        HintCount = kDailyHints;
+        return;
+    }
     const bool firstFive = SelLevel < 5;
     if (SelDiff == 0)
         HintCount = firstFive ? 3 : 2;

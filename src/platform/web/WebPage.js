@@ -459,6 +459,20 @@ var LibraryHexfillPage = {
     else document.body.textContent = text;
   },
 
+  hfShareText__deps: ['$HF'],
+  hfShareText: function(text) {
+    text = UTF8ToString(text);
+    HF.lastShared = text;
+    var refused = function(e) { console.warn('share: ' + (e && e.message ? e.message : e)); };
+    try {
+      if (navigator.share) navigator.share({text: text}).catch(refused);
+      else if (navigator.clipboard) navigator.clipboard.writeText(text).catch(refused);
+      else refused('the browser offers neither a share sheet nor a clipboard');
+    } catch (e) {
+      refused(e);
+    }
+  },
+
   hfFirstFramePresented__deps: ['$HF'],
   hfFirstFramePresented: function() {
     performance.mark('hexfill-first-frame');
