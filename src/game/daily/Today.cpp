@@ -2,10 +2,10 @@
 
 #include <ctime>
 
+#include "game/frontend/NavigationState.h"
+
 namespace game {
 namespace {
-
-std::optional<CalendarDate> setToday;
 
 CalendarDate LocalDate() {
     const std::time_t now = std::time(nullptr);
@@ -16,8 +16,13 @@ CalendarDate LocalDate() {
 
 }  // namespace
 
-CalendarDate Today() { return setToday ? *setToday : LocalDate(); }
+CalendarDate Today() {
+    const std::optional<CalendarDate> set = DateFromNumber(navigationState.SetToday);
+    return set ? *set : LocalDate();
+}
 
-void SetToday(std::optional<CalendarDate> date) { setToday = date; }
+void SetToday(std::optional<CalendarDate> date) {
+    navigationState.SetToday = date ? DateNumber(*date) : 0;
+}
 
 }  // namespace game
