@@ -28,7 +28,7 @@ constexpr OutlineId kLargest[] = {k51Full, k51Notched};
 // Monday first; no day's board is smaller than the day's before it.
 constexpr DayRhythm kWeek[7] = {
     {kSmallest, 6, 0}, {kSmall, 6, 0},        {kSmall, 7, 0},    {kLargeOpen, 10, 1},
-    {kLarge, 10, 1},   {kLargeClosed, 11, 1}, {kLargest, 12, 1},
+    {kLarge, 10, 1},   {kLargeClosed, 11, 1}, {kLargest, 11, 1},
 };
 
 const DayRhythm& RhythmOf(CalendarDate date) { return kWeek[static_cast<int>(WeekdayOf(date))]; }

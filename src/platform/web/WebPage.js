@@ -11,6 +11,7 @@ var LibraryHexfillPage = {
     textures: {},
     states: {},
     nextId: 1,
+    lastShared: null,  // the last line hfShareText handed on
     early: {},
     generation: 0,
     events: [],
@@ -462,7 +463,7 @@ var LibraryHexfillPage = {
   hfShareText__deps: ['$HF'],
   hfShareText: function(text) {
     text = UTF8ToString(text);
-    HF.lastShared = text;
+    HF.lastShared = text;  // for the browser tests (Module.hexfillLastShared)
     var refused = function(e) { console.warn('share: ' + (e && e.message ? e.message : e)); };
     try {
       if (navigator.share) navigator.share({text: text}).catch(refused);
@@ -499,6 +500,10 @@ var LibraryHexfillPage = {
     Module['hexfillPrefFloat'] = function(key) {
       return HF.withStackString(key, _hfTestPrefFloat);
     };
+    Module['hexfillAsk'] = function(question) {
+      return HF.withStackString(question, function(q) { return UTF8ToString(_hfTestAsk(q)); });
+    };
+    Module['hexfillLastShared'] = function() { return HF.lastShared; };
     Module['hexfillQuery'] = function(path) {
       return HF.withStackString(path, function(p) {
         var object = _hfTestFind(p);
