@@ -1,6 +1,7 @@
 // The daily puzzle: one level a day, made from the date alone, the same for
 // every player on every platform. The week has a rhythm: small boards with few
-// pieces early in the week, the largest board with the most pieces on Sunday.
+// pieces early in the week, larger ones with more from Thursday, the largest
+// board on Sunday.
 #pragma once
 
 #include <string>
