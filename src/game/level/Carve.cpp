@@ -28,19 +28,12 @@ private:
     bool free_[kGrid][kGrid]{};
 };
 
-Cells FreeOf(const FreeCells& cells, const Cells& board) {
-    Cells result;
-    for (Cell c : board) {
-        if (cells.IsFree(c)) result.push_back(c);
-    }
-    return result;
-}
-
 // A free cell with the fewest free neighbours, so that corners are taken first.
 Cell PickSeed(const FreeCells& cells, const Cells& board, Rng& rng) {
     Cells candidates;
     int best = 7;
-    for (Cell c : FreeOf(cells, board)) {
+    for (Cell c : board) {
+        if (!cells.IsFree(c)) continue;
         const int n = cells.FreeNeighbours(c);
         if (n < best) candidates.clear();
         if (n <= best) candidates.push_back(c);
@@ -71,13 +64,13 @@ std::optional<Cells> GrowPiece(FreeCells& cells, Cell seed, int size, Rng& rng) 
 
 // Sizes of the free regions, which must still split into `pieces` pieces.
 bool RestCanSplit(const FreeCells& cells, const Cells& board, int pieces) {
-    Cells rest = FreeOf(cells, board);
     FreeCells unseen = cells;
     int fewest = 0, most = 0;
-    for (Cell start : rest) {
+    Cells stack;
+    for (Cell start : board) {
         if (!unseen.IsFree(start)) continue;
         int size = 0;
-        Cells stack = {start};
+        stack.assign(1, start);
         unseen.Take(start);
         while (!stack.empty()) {
             const Cell c = stack.back();
