@@ -17,12 +17,12 @@ CalendarDate LocalDate() {
 }  // namespace
 
 CalendarDate Today() {
-    const std::optional<CalendarDate> set = DateFromNumber(navigationState.SetToday);
+    const std::optional<CalendarDate> set = DateFromNumber(navigationState.ScriptToday);
     return set ? *set : LocalDate();
 }
 
 void SetToday(std::optional<CalendarDate> date) {
-    navigationState.SetToday = date ? DateNumber(*date) : 0;
+    navigationState.ScriptToday = date ? DateNumber(*date) : 0;
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ struct NavigationState {
     // 0 while the selection is a built-in level.
     int DailyDate = 0;
     // The date a script has the game see (YYYYMMDD, the runner's "today"); 0: the device's.
-    int SetToday = 0;
+    int ScriptToday = 0;
 
     // LevelScript's: the unlocked level and best times of the difficulty read last.
     int RunMaxLevel = 0;
