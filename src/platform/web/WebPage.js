@@ -465,10 +465,20 @@ var LibraryHexfillPage = {
     text = UTF8ToString(text);
     HF.lastShared = text;  // for the browser tests (Module.hexfillLastShared)
     var refused = function(e) { console.warn('share: ' + (e && e.message ? e.message : e)); };
-    try {
-      if (navigator.share) navigator.share({text: text}).catch(refused);
-      else if (navigator.clipboard) navigator.clipboard.writeText(text).catch(refused);
+    var copy = function() {
+      if (navigator.clipboard) navigator.clipboard.writeText(text).catch(refused);
       else refused('the browser offers neither a share sheet nor a clipboard');
+    };
+    try {
+      // A sheet the player closed is an answer; one the browser refused leaves the clipboard.
+      if (navigator.share) {
+        navigator.share({text: text}).catch(function(e) {
+          if (e && e.name === 'AbortError') return;
+          copy();
+        });
+      } else {
+        copy();
+      }
     } catch (e) {
       refused(e);
     }
