@@ -4,9 +4,25 @@
 
 #include "app/Game.h"
 #include "game/GameBehaviours.h"
+#include "game/daily/DailyLevel.h"
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebTestHooks.h"
+
+namespace {
+
+// "daily YYYY-MM-DD": that day's puzzle as this program makes it, for the
+// browser tests to hold to the native table.
+std::string AnswerTestQuestion(const std::string& question) {
+    const std::string daily = "daily ";
+    if (question.rfind(daily, 0) != 0) return {};
+    const std::optional<game::CalendarDate> day = game::ParseDate(question.substr(daily.size()));
+    return day ? game::DailyDefinition(*day) : std::string();
+}
+
+}  // namespace
 
 int main() {
+    hf::SetWebTestAnswers(AnswerTestQuestion);
     // From the menu (and the boot screen before it) the browser's back leaves
     // the page; in level selection and a level it is the game's Escape.
     auto backend =

@@ -84,6 +84,12 @@ public:
     // drops what it is given.
     virtual AudioOut& AudioOutput() = 0;
 
+    // Sharing.
+    //
+    // Hands one line of text on where the player can paste or send it: the
+    // platform's share sheet where it has one, else the clipboard.
+    virtual void ShareText(const std::string& text) = 0;
+
     // Faults.
     //
     // Shows a build fault (Error.h) where a player or developer sees it; the

@@ -12,17 +12,14 @@
 namespace game {
 namespace {
 
-constexpr float kButtonLock = 0.75f;
+constexpr float kButtonLock = PlayScript::kPanelButtonLock;
 
 }  // namespace
 
-// Exactly one button group stays: the one without "next" belongs to a difficulty's last level.
 void PlayScript::InitFinalPanel() {
     FinalTimeText = &RequiredText3D("FinalPanel/TimeText");
     FinalBestText = &RequiredText3D("FinalPanel/BestText");
-    const bool lastLevel = SelLevel == MenuScript::MaxSubLevel[SelDiff] - 1;
-    RequiredObject(*this, lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0")
-        .SetActive(false);
+    KeepFinalButtonGroup();
     FinalDialogObject = &RequiredObject(*this, "FinalPanel");
     NewBestObject = &RequiredObject(*this, "FinalPanel/NewBest");
     NewBestObject->SetActive(false);
@@ -51,6 +48,7 @@ void PlayScript::CheckViewRay() {
     if (name == "done_home") OnButtonHome();
     if (name == "done_next") OnButtonNext();
     if (name == "done_again") OnButtonAgain();
+    if (name == "done_share") OnButtonShare();
 }
 
 // Free once the button lock has run out; a free button taps.
@@ -62,7 +60,7 @@ bool PlayScript::PanelButtonFree() {
 
 void PlayScript::OnButtonHome() {
     if (!PanelButtonFree()) return;
-    GetEngine().LoadScene("Level");
+    GetEngine().LoadScene(WayHome());
     KeyBusyTime = kButtonLock;
 }
 

@@ -69,8 +69,9 @@ void PlayScript::OnGui() {
     ShowHintValue();
 }
 
-// Back to level selection, as Escape goes: no record is written, nothing else changes.
-void PlayScript::OnButtonBack() { GetEngine().LoadScene("Level"); }
+// Back to level selection (the menu from the daily puzzle), as Escape goes: no
+// record is written, nothing else changes.
+void PlayScript::OnButtonBack() { GetEngine().LoadScene(WayHome()); }
 
 // Only the clock moves on its own while a level is played and no effect,
 // hint or step is under way; it shows milliseconds rounded to whole seconds,
@@ -98,7 +99,8 @@ std::string PlayScript::ClockText() {
 
 void PlayScript::ShowValueOneTime() {
     const std::string best = RecordTime >= kRecordShownFrom ? FormatClock(RecordTime) : "";
-    LevelText->text = (SelDiff == 0 ? "E:" : "H:") + std::to_string(SelLevel + 1);
+    LevelText->text =
+        PlaysDaily() ? DailyLabel() : (SelDiff == 0 ? "E:" : "H:") + std::to_string(SelLevel + 1);
     BestText->text = best;
     BestLabel->SetActive(!best.empty());  // no caption without a time beside it
 }

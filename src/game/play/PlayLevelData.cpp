@@ -1,12 +1,13 @@
 // The play controller's level data: its board model filled from the level in
-// play by the parse and the piece index of game/level/BoardModel.h.
+// play (a built-in level, or the daily puzzle's) by the parse and the piece index of
+// game/level/BoardModel.h.
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 
 namespace game {
 
 void PlayScript::CopyDataToBuffers(int rel) {
-    ParseDefinition(*this, LevelDefinition(SelDiff, rel));
+    ParseDefinition(*this, PlaysDaily() ? DailyLevelDefinition : LevelDefinition(SelDiff, rel));
 }
 
 void PlayScript::GetBufferInfo(const std::string& str) { ApplyTrayEntry(*this, str); }

@@ -67,6 +67,7 @@ public:
     static constexpr int kStepAfterDialog = 10003;
     static constexpr int kStepFinished = 10004;
     static constexpr int kGameOverDone = 2;
+    static constexpr float kPanelButtonLock = 0.75f;  // after a completion panel button acts
 
     PlayScript();
 
@@ -95,6 +96,19 @@ public:
     void WriteRecord(int red, int rel, float val);
     // Whether a play of val seconds beats the best time read at start-up.
     bool BeatsRecord(float val) const;
+
+    // The daily puzzle (PlayDaily.cpp): the day in play, its level, where its
+    // buttons lead and the line its share button hands on.
+    bool PlaysDaily() const { return DailyDate != 0; }
+    void TakeDailySelection();
+    std::string DailyLabel() const;
+    // The scene that home and back lead to: the menu for the daily puzzle, else level selection.
+    const char* WayHome() const;
+    // Keeps the button group of this play: the daily's, a difficulty's last level's, or the
+    // others'.
+    void KeepFinalButtonGroup();
+    void OnButtonShare();
+    std::string ShareLine() const;
 
     // Board geometry (PlayGeometry.cpp).
     float CaleLocPointX(int rex) const;
@@ -178,6 +192,8 @@ public:
     float RecordTime = 0;
     int RecordCount = 0;
     int RecordAllCount = 0;
+    int DailyDate = 0;  // YYYYMMDD of the daily puzzle in play; 0 for a built-in level
+    std::string DailyLevelDefinition;  // made once, at start-up
 
     // Layout: the screen's shape, the board and tray origins, grid steps and scales.
     float RateWH = 0;

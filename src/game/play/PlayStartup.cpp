@@ -20,6 +20,7 @@ constexpr float kEffectsToDialog = 0.75f;
 constexpr float kDialogToRest = 0.9f;
 constexpr float kRestToFinished = 2;
 constexpr float kMaxWaitTime = 1000;
+constexpr int kDailyHints = 2;
 
 struct Layout {
     float orthographicSize, scrOffsetY, scrExtOffsetY;  // offsets in units of their scale
@@ -54,6 +55,7 @@ void PlayScript::Start() {
     StartScript::BannerViewCloseFlag = true;
     SelLevel = MenuScript::SelLevel;
     SelDiff = MenuScript::SelDiff;
+    TakeDailySelection();
     ReadRecord(SelDiff, SelLevel);
     engine.GetInput().SetMultiTouchEnabled(false);
     engine.GetLog().Write("RateWH " + hf::FormatFloat(RateWH) + " " + std::to_string(SelDiff));
@@ -89,6 +91,10 @@ void PlayScript::SetCameraAndLayout() {
 }
 
 void PlayScript::SetHintCount() {
+    if (PlaysDaily()) {
+        HintCount = kDailyHints;
+        return;
+    }
     const bool firstFive = SelLevel < 5;
     if (SelDiff == 0)
         HintCount = firstFive ? 3 : 2;

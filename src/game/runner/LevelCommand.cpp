@@ -1,5 +1,6 @@
 #include "game/runner/LevelCommand.h"
 
+#include "game/daily/OpenDaily.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
@@ -28,6 +29,10 @@ StartScript* BootController(hf::Engine& engine) {
 
 }  // namespace
 
+void GiveUpBootSwitch(hf::Engine& engine) {
+    if (StartScript* boot = BootController(engine)) boot->GiveUpBootSwitch();
+}
+
 std::string RunLevelCommand(hf::Engine& engine, const std::vector<std::string>& args) {
     const int diff = IndexIn(args[0], kDifficulties);
     if (diff < 0) return "level: difficulty '" + args[0] + "' is not 0 or 1";
@@ -39,7 +44,8 @@ std::string RunLevelCommand(hf::Engine& engine, const std::vector<std::string>& 
     MenuScript::SelDiff = diff;
     MenuScript::SelPage = level / LevelScript::CellMax;
     MenuScript::SelLevel = level;
-    if (StartScript* boot = BootController(engine)) boot->GiveUpBootSwitch();
+    LeaveDailyPuzzle();
+    GiveUpBootSwitch(engine);
     engine.LoadScene("MainGame");
     return {};
 }

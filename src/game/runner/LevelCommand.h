@@ -15,5 +15,8 @@ namespace game {
 
 // An error message for the script, or empty.
 std::string RunLevelCommand(hf::Engine& engine, const std::vector<std::string>& args);
+// A scene switch of the runner's own: the boot controller, where the scene
+// has one, then makes no switch to "Menu" of its own.
+void GiveUpBootSwitch(hf::Engine& engine);
 
 }  // namespace game

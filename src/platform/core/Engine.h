@@ -111,6 +111,8 @@ public:
 
     void Quit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
+    // One line for the player to paste or send (Backend.h's ShareText).
+    void ShareText(const std::string& text) { backend_.ShareText(text); }
 
     void AddOverlay(Overlay* overlay) { overlays_.push_back(overlay); }
     void RemoveOverlay(Overlay* overlay);

@@ -16,4 +16,9 @@ std::filesystem::path HeadlessBackend::DefaultDataDir() const { return PosixData
 std::filesystem::path HeadlessBackend::DefaultAssetDir() const { return PosixAssetDir(); }
 std::string HeadlessBackend::SystemLanguage() const { return PosixSystemLanguage(); }
 
+void HeadlessBackend::ShareText(const std::string& text) {
+    lastShared_ = text;
+    if (shareListener_) shareListener_(text);
+}
+
 }  // namespace hf

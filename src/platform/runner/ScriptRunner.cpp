@@ -227,6 +227,7 @@ void ScriptRunner::StartEngine() {
     backend_.Recorder().SetListener(
         {.played = [this](const std::string& sound) { Print("sound: " + sound); },
          .vibrated = [this](int ms) { Print("haptic: " + std::to_string(ms)); }});
+    backend_.SetShareListener([this](const std::string& text) { Print("share: " + text); });
     engine_->Boot();
 }
 

@@ -8,6 +8,7 @@
 //   pref: KEY V    the int stored under KEY, else the float, 0 when absent
 //   sound: NAME    every sound played (none while audio is off or the game suspended)
 //   haptic: MS     every vibration, its length in milliseconds
+//   share: TEXT    every line the game shares (to the clipboard or share sheet elsewhere)
 //
 // The whole script is read and checked before anything runs, the length of
 // each command too: none runs for more than a day of frames at 60 a second

@@ -247,6 +247,11 @@ void SdlBackend::ReportFatal(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "hexfill", message.c_str(), window_);
 }
 
+void SdlBackend::ShareText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        LogLine(std::string("sdl: the clipboard refused the shared text: ") + SDL_GetError());
+}
+
 namespace {
 
 // Without an X11 or Wayland display SDL could only pick a driver that shows nothing.

@@ -113,6 +113,8 @@ void WebBackend::ReportFatal(const std::string& message) {
     hfShowStatus(("hexfill cannot go on: " + message).c_str());
 }
 
+void WebBackend::ShareText(const std::string& text) { hfShareText(text.c_str()); }
+
 void WebBackend::ShowScene(const std::string& name) {
     hfSetScene(name.c_str());
     hfSetBackTrap(scenesBackLeaves_.count(name) == 0);

@@ -47,6 +47,8 @@ public:
     AudioOut& AudioOutput() override { return audio_; }
     // Stops the frames and shows the message on the page.
     void ReportFatal(const std::string& message) override;
+    // The share sheet where the browser has one, else the clipboard.
+    void ShareText(const std::string& text) override;
 
     long FramesPresented() const { return presented_; }
     // Every frame then lasts `seconds` whatever the clock says, as in the

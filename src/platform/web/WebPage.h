@@ -29,6 +29,9 @@ void hfSetBackTrap(int on);
 void hfSetScene(const char* name);
 // Shows `text` over the page in place of the game.
 void hfShowStatus(const char* text);
+// Hands `text` to the browser's share sheet (navigator.share) where it has
+// one, else to the clipboard; the test hooks keep it as the last shared text.
+void hfShareText(const char* text);
 // Marks the first frame drawn (performance mark "hexfill-first-frame"), takes
 // the page's loading sign away and starts fetching the rest of the first
 // screens' images.

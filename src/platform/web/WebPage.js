@@ -11,6 +11,7 @@ var LibraryHexfillPage = {
     textures: {},
     states: {},
     nextId: 1,
+    lastShared: null,  // the last line hfShareText handed on
     early: {},
     generation: 0,
     events: [],
@@ -459,6 +460,30 @@ var LibraryHexfillPage = {
     else document.body.textContent = text;
   },
 
+  hfShareText__deps: ['$HF'],
+  hfShareText: function(text) {
+    text = UTF8ToString(text);
+    HF.lastShared = text;  // for the browser tests (Module.hexfillLastShared)
+    var refused = function(e) { console.warn('share: ' + (e && e.message ? e.message : e)); };
+    var copy = function() {
+      if (navigator.clipboard) navigator.clipboard.writeText(text).catch(refused);
+      else refused('the browser offers neither a share sheet nor a clipboard');
+    };
+    try {
+      // A sheet the player closed is an answer; one the browser refused leaves the clipboard.
+      if (navigator.share) {
+        navigator.share({text: text}).catch(function(e) {
+          if (e && e.name === 'AbortError') return;
+          copy();
+        });
+      } else {
+        copy();
+      }
+    } catch (e) {
+      refused(e);
+    }
+  },
+
   hfFirstFramePresented__deps: ['$HF'],
   hfFirstFramePresented: function() {
     performance.mark('hexfill-first-frame');
@@ -485,6 +510,10 @@ var LibraryHexfillPage = {
     Module['hexfillPrefFloat'] = function(key) {
       return HF.withStackString(key, _hfTestPrefFloat);
     };
+    Module['hexfillAsk'] = function(question) {
+      return HF.withStackString(question, function(q) { return UTF8ToString(_hfTestAsk(q)); });
+    };
+    Module['hexfillLastShared'] = function() { return HF.lastShared; };
     Module['hexfillQuery'] = function(path) {
       return HF.withStackString(path, function(p) {
         var object = _hfTestFind(p);

@@ -17,6 +17,7 @@ namespace {
 
 Engine* hookedEngine = nullptr;
 WebBackend* hookedBackend = nullptr;
+std::function<std::string(const std::string&)> testAnswers;
 
 // The first camera by depth that draws the object's layer, as the runner takes it.
 const Object* CameraDrawing(const Object& object) {
@@ -40,12 +41,24 @@ void InstallWebTestHooks(Engine& engine, WebBackend& backend) {
     hfInstallTestHooks();
 }
 
+void SetWebTestAnswers(std::function<std::string(const std::string& question)> answer) {
+    testAnswers = std::move(answer);
+}
+
 }  // namespace hf
 
 using hf::hookedBackend;
 using hf::hookedEngine;
+using hf::testAnswers;
 
 extern "C" {
+
+// The answer stays valid until the next question.
+EMSCRIPTEN_KEEPALIVE const char* hfTestAsk(const char* question) {
+    static std::string answer;
+    answer = testAnswers ? testAnswers(question) : "";
+    return answer.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE double hfTestFrames() {
     return static_cast<double>(hookedEngine->FrameCount());

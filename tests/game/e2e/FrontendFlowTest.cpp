@@ -301,5 +301,63 @@ TEST_F(FrontendFlowTest, AdCallsOfTheRunFollowTheSchedule) {
               (Lines{"log: Reload  Interstitial ", "log: Reload  Interstitial "}));
 }
 
+// The daily puzzle from the menu's button, won after midnight: it counts for
+// the day it was opened, again replays that day, back and home lead to the
+// menu; the next day's win from the runner's "daily" makes a streak of two,
+// which the menu then shows.
+TEST_F(FrontendFlowTest, TheDailyPuzzleCountsForTheDayItWasOpened) {
+    Launch();
+    ASSERT_EQ(Run("today 2027-01-06\nwait 1.4\ntap @MenuPanel/Canvas/PbDaily\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "MainGame");
+    auto& play = *At("PlayControl").GetBehaviour<PlayScript>();
+    EXPECT_EQ(play.HintCount, 2);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "01-06");
+    ASSERT_EQ(Run("today 2027-01-07\n" + SolveScript() +
+                  "wait 2.5\ntap @FinalPanel/FinalGroupDaily/done_share\nwait 1\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_FALSE(At("FinalPanel/FinalGroup").ActiveSelf());
+    EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
+    hf::Prefs& prefs = Engine().GetPrefs();
+    EXPECT_GE(prefs.GetFloat("DailyTime_20270106"), 1.0f);
+    EXPECT_EQ(prefs.GetFloat("DailyTime_20270107"), 0);
+    EXPECT_EQ(prefs.GetInt("DailyLast"), 20270106);
+    EXPECT_EQ(prefs.GetInt("DailyStreak"), 1);
+    EXPECT_EQ(prefs.GetInt("RecordAllCount"), 0) << "a daily is no level of a difficulty";
+    EXPECT_EQ(Output("share: "),
+              Lines{"share: hexfill daily 2027-01-06 " + play.FinalTimeFormatted + " streak 1"});
+
+    ASSERT_EQ(Run("tap @FinalPanel/FinalGroupDaily/done_again\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(At("PlayControl").GetBehaviour<PlayScript>()->DailyDate, 20270106);
+    ASSERT_EQ(Run("key escape\nwait 0.5\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "Menu");
+    EXPECT_FALSE(At("MenuPanel/Canvas/PbDaily/Streak").ActiveSelf()) << "a streak of 1";
+
+    ASSERT_EQ(Run("daily\nwait 2\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(
+        Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroupDaily/done_home\nwait 0.5\n"),
+        hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "Menu");
+    EXPECT_EQ(prefs.GetInt("DailyLast"), 20270107);
+    EXPECT_EQ(prefs.GetInt("DailyStreak"), 2);
+    EXPECT_TRUE(At("MenuPanel/Canvas/PbDaily/Streak").ActiveSelf());
+    EXPECT_EQ(At("MenuPanel/Canvas/PbDaily/Streak").GetText()->text, "2 days in a row");
+}
+
+TEST_F(FrontendFlowTest, TodayTakesOnlyRealDaysAndDailyOnTheFirstLineSkipsTheMenu) {
+    Launch();
+    for (const char* bad : {"2027-02-29", "2027-1-5", "tomorrow"}) {
+        std::istringstream in(std::string("today ") + bad + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(runner_->Run(in, "bad.script", out, err), hf::ScriptRunner::kExitScriptError);
+        EXPECT_NE(err.str().find("is not a real day written YYYY-MM-DD"), std::string::npos)
+            << err.str();
+    }
+    ASSERT_EQ(Run("today 2028-02-29\ndaily\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("scene: "), Lines{"scene: MainGame"}) << "the boot's switch never comes";
+    EXPECT_EQ(At("PlayControl").GetBehaviour<PlayScript>()->DailyDate, 20280229);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,23 +1,19 @@
-#include "TrayPacking.h"
+#include "game/level/TrayPacking.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "game/level/TrayLayout.h"
 
-namespace levelgen {
+namespace game {
 namespace {
-
-using game::Cell;
-using game::Cells;
-using game::TrayPosition;
 
 constexpr int kSearchBudget = 20000;  // placements tried before this try gives up
 
 std::vector<TrayPosition> EntryPositions() {
     std::vector<TrayPosition> positions;
-    for (int row = 0; row < game::kTrayRows; ++row) {
-        for (int col = game::kTrayEntryFirstCol; col <= game::kTrayEntryLastCol; col += 2) {
+    for (int row = 0; row < kTrayRows; ++row) {
+        for (int col = kTrayEntryFirstCol; col <= kTrayEntryLastCol; col += 2) {
             positions.push_back({col, row});
         }
     }
@@ -44,10 +40,10 @@ public:
 private:
     bool Clear(const Cells& cells, size_t upTo) const {
         for (Cell c : cells) {
-            if (!game::InTray(c)) return false;
+            if (!InTray(c)) return false;
             for (size_t i = 0; i < upTo; ++i) {
                 for (Cell other : placed_[order_[i]]) {
-                    if (c == other || game::Touch(c, other)) return false;
+                    if (c == other || Touch(c, other)) return false;
                 }
             }
         }
@@ -61,7 +57,7 @@ private:
         const size_t p = order_[k];
         for (TrayPosition at : positions) {
             if (++tried_ > kSearchBudget) return false;
-            Cells cells = game::TrayCells(pieces_[p], at);
+            Cells cells = TrayCells(pieces_[p], at);
             if (!Clear(cells, k)) continue;
             tray_[p] = at;
             placed_[p] = std::move(cells);
@@ -91,7 +87,7 @@ TrayPosition SpareTrayPosition(const std::vector<Cells>& pieces,
     for (TrayPosition at : positions) {
         bool taken = std::find(tray.begin(), tray.end(), at) != tray.end();
         for (size_t p = 0; p < pieces.size() && !taken; ++p) {
-            const Cells cells = game::TrayCells(pieces[p], tray[p]);
+            const Cells cells = TrayCells(pieces[p], tray[p]);
             const Cell spot{at.row, at.col - (at.row % 2)};
             taken = std::find(cells.begin(), cells.end(), spot) != cells.end();
         }
@@ -100,4 +96,4 @@ TrayPosition SpareTrayPosition(const std::vector<Cells>& pieces,
     return positions.front();
 }
 
-}  // namespace levelgen
+}  // namespace game

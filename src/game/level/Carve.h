@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "Rng.h"
 #include "game/level/HexLattice.h"
+#include "game/level/SeededRng.h"
 
-namespace levelgen {
+namespace game {
 
 // The board cut into `pieces` pieces, or nothing when this try ran into a dead end.
-std::optional<std::vector<game::Cells>> CarvePieces(const game::Cells& board, int pieces, Rng& rng);
+std::optional<std::vector<Cells>> CarvePieces(const Cells& board, int pieces, Rng& rng);
 
-}  // namespace levelgen
+}  // namespace game

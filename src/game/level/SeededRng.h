@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace levelgen {
+namespace game {
 
 class Rng {
 public:
@@ -58,4 +58,4 @@ private:
     uint64_t state_[4];
 };
 
-}  // namespace levelgen
+}  // namespace game

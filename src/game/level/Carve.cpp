@@ -1,12 +1,9 @@
-#include "Carve.h"
+#include "game/level/Carve.h"
 
 #include <algorithm>
 
-namespace levelgen {
+namespace game {
 namespace {
-
-using game::Cell;
-using game::Cells;
 
 constexpr int kMinCells = 4;
 constexpr int kMaxCells = 7;
@@ -23,8 +20,7 @@ public:
     void Take(Cell c) { free_[c.row][c.col] = false; }
     int FreeNeighbours(Cell c) const {
         int count = 0;
-        for (Cell step : game::kNeighbourSteps)
-            count += IsFree({c.row + step.row, c.col + step.col});
+        for (Cell step : kNeighbourSteps) count += IsFree({c.row + step.row, c.col + step.col});
         return count;
     }
 
@@ -32,19 +28,12 @@ private:
     bool free_[kGrid][kGrid]{};
 };
 
-Cells FreeOf(const FreeCells& cells, const Cells& board) {
-    Cells result;
-    for (Cell c : board) {
-        if (cells.IsFree(c)) result.push_back(c);
-    }
-    return result;
-}
-
 // A free cell with the fewest free neighbours, so that corners are taken first.
 Cell PickSeed(const FreeCells& cells, const Cells& board, Rng& rng) {
     Cells candidates;
     int best = 7;
-    for (Cell c : FreeOf(cells, board)) {
+    for (Cell c : board) {
+        if (!cells.IsFree(c)) continue;
         const int n = cells.FreeNeighbours(c);
         if (n < best) candidates.clear();
         if (n <= best) candidates.push_back(c);
@@ -61,7 +50,7 @@ std::optional<Cells> GrowPiece(FreeCells& cells, Cell seed, int size, Rng& rng) 
     while (static_cast<int>(piece.size()) < size) {
         Cells frontier;
         for (Cell c : piece) {
-            for (Cell step : game::kNeighbourSteps) {
+            for (Cell step : kNeighbourSteps) {
                 const Cell next{c.row + step.row, c.col + step.col};
                 if (cells.IsFree(next)) frontier.push_back(next);
             }
@@ -75,19 +64,19 @@ std::optional<Cells> GrowPiece(FreeCells& cells, Cell seed, int size, Rng& rng) 
 
 // Sizes of the free regions, which must still split into `pieces` pieces.
 bool RestCanSplit(const FreeCells& cells, const Cells& board, int pieces) {
-    Cells rest = FreeOf(cells, board);
     FreeCells unseen = cells;
     int fewest = 0, most = 0;
-    for (Cell start : rest) {
+    Cells stack;
+    for (Cell start : board) {
         if (!unseen.IsFree(start)) continue;
         int size = 0;
-        Cells stack = {start};
+        stack.assign(1, start);
         unseen.Take(start);
         while (!stack.empty()) {
             const Cell c = stack.back();
             stack.pop_back();
             ++size;
-            for (Cell step : game::kNeighbourSteps) {
+            for (Cell step : kNeighbourSteps) {
                 const Cell next{c.row + step.row, c.col + step.col};
                 if (!unseen.IsFree(next)) continue;
                 unseen.Take(next);
@@ -119,4 +108,4 @@ std::optional<std::vector<Cells>> CarvePieces(const Cells& board, int pieces, Rn
     return result;
 }
 
-}  // namespace levelgen
+}  // namespace game
