@@ -44,6 +44,9 @@ public:
     // ended; false when it returns at once because the platform calls the frames itself (the
     // browser): `engine` must then outlive the call.
     virtual bool RunLoop(Engine& engine) = 0;
+    // Whether the program may end itself (Engine::Quit). A page cannot: the
+    // browser's own back or a closed tab leave it.
+    virtual bool CanQuit() const { return true; }
     // Hands the events that arrived since the last call to `input`. Never blocks.
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.

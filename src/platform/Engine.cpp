@@ -67,21 +67,37 @@ void Engine::Frame(float dt) {
     bool pausedBefore = Paused();
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
     if (pausedBefore || Paused()) {
-        Render();  // a full-screen ad: the game sees no step, no input, no time
+        // A full-screen ad: the game sees no input and, once its scene has made its
+        // first step, no step and no time, so the scene it shows is the one it returns to.
+        if (!sceneStepped_) StepScene(dt, false);
+        Render();
         audio_.MakeWaitingSound();
         return;
     }
-    dt_ = dt;
-    time_ += dt;
-    ++frameCount_;
-    LayoutCanvases();
-    DispatchButtons();
-    RunBehaviourSteps();
-    RunGuiPasses();
+    StepScene(dt, true);
     Render();
     audio_.MakeWaitingSound();
     scene_->FlushDestroyed();
     SwitchSceneIfRequested();
+}
+
+void Engine::StepScene(float dt, bool withInput) {
+    dt_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    LayoutCanvases();
+    if (withInput) DispatchButtons();
+    RunBehaviourSteps();
+    if (withInput) RunGuiPasses();
+    sceneStepped_ = true;
+}
+
+void Engine::Quit() {
+    if (backend_.CanQuit())
+        quit_ = true;
+    else
+        log_.Write(std::string(backend_.Name()) +
+                   ": quit ignored: the program cannot end itself here");
 }
 
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
@@ -106,6 +122,7 @@ void Engine::SwitchSceneIfRequested() {
     }
     old.reset();
     pressedButton_ = nullptr;
+    sceneStepped_ = false;
     for (const auto& l : sceneListeners_) l(name);
     SceneBuilder builder(*scene_, desc.file);
     for (const ObjectDesc& root : desc.roots) builder.Build(root, nullptr);

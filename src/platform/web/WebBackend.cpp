@@ -65,7 +65,6 @@ void WebBackend::Frame() {
     if (framesToRun_ > 0) --framesToRun_;
     float dt = clock_.Next(hfFrameTime());
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
-    if (engine_->QuitRequested()) EndGame();
 }
 
 void WebBackend::PollEvents(Input& input) {
@@ -87,6 +86,10 @@ void WebBackend::PollEvents(Input& input) {
 
 void WebBackend::Present(const DrawList& list) {
     if (!renderer_.Draw(list)) return;
+    if (!spriteShown_ && renderer_.DrewSprite()) {
+        spriteShown_ = true;
+        hfFirstSpritePresented();
+    }
     if (presented_++ > 0) return;
     hfFirstFramePresented();
     LogLine("web: first frame presented");
@@ -116,13 +119,6 @@ void WebBackend::ReportFatal(const std::string& message) {
 void WebBackend::ShowScene(const std::string& name) {
     hfSetScene(name.c_str());
     hfSetBackTrap(scenesBackLeaves_.count(name) == 0);
-}
-
-void WebBackend::EndGame() {
-    emscripten_cancel_main_loop();
-    hfSetBackTrap(0);
-    LogLine("web: the game has ended");
-    hfShowStatus("hexfill has ended. Reload the page to play again.");
 }
 
 std::unique_ptr<PlatformBackend> CreateWebBackend() { return std::make_unique<WebBackend>(); }

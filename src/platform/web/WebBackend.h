@@ -37,6 +37,8 @@ public:
     bool RedrawRequested() const override { return renderer_.Behind(); }
     bool Suspended() const override;
     bool CloseRequested() const override { return false; }
+    // A page cannot close itself: Escape in the menu leaves the game playable.
+    bool CanQuit() const override { return false; }
     // The browser calls a frame every display refresh: nothing waits.
     void WakeLoop() override {}
     FileSystem& Files() override { return files_; }
@@ -67,7 +69,6 @@ private:
     static void RunFrame(void* backend);
     void Frame();
     void ShowScene(const std::string& name);
-    void EndGame();
 
     MemoryFileSystem memory_;
     LocalStorageFileSystem files_;
@@ -82,6 +83,7 @@ private:
     float fixedFrameTime_ = 0;
     long framesToRun_ = -1;
     long presented_ = 0;
+    bool spriteShown_ = false;
 };
 
 std::unique_ptr<PlatformBackend> CreateWebBackend();
