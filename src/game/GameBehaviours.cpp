@@ -4,6 +4,7 @@
 #include "game/effects/FinalLightRotate.h"
 #include "game/effects/LockShake.h"
 #include "game/effects/MoonToMove.h"
+#include "game/frontend/LanguageTitle.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
@@ -18,6 +19,7 @@ void RegisterGameBehaviours() {
     registry.Register<StartScript>("StartScript");
     registry.Register<MenuScript>("MenuScript");
     registry.Register<LevelScript>("LevelScript");
+    registry.Register<LanguageTitle>("LanguageTitle");
     registry.Register<FinalLightRotate>("FinalLightRotate");
     registry.Register<MoonToMove>("MoonToMove");
     registry.Register<DrawLineProc>("DrawLineProc");

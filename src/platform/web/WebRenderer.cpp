@@ -40,6 +40,7 @@ bool WebRenderer::Draw(const DrawList& list) {
     frame_.vertices.clear();
     frame_.batches.clear();
     imagesLoading_ = false;
+    spritesDrawn_ = 0;
     for (const DrawItem& item : list) Add(item);
     EndFrame();
     waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
@@ -89,8 +90,9 @@ void WebRenderer::Add(const DrawItem& item) {
 
 void WebRenderer::AddSprite(const DrawItem& item) {
     SpriteImages::Image image = sprites_.Get(*item.sprite, imagesLoading_);
-    if (image.texture != 0)
-        AddQuad(item.corners, item.color, image.texture, true, image.opaque && item.color.a >= 1);
+    if (image.texture == 0) return;
+    AddQuad(item.corners, item.color, image.texture, true, image.opaque && item.color.a >= 1);
+    ++spritesDrawn_;
 }
 
 void WebRenderer::AddText(const DrawItem& item) {

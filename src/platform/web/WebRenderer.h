@@ -34,6 +34,8 @@ public:
     // it was held back or drawn without images still on their way, or the
     // WebGL context has been lost and made again since.
     bool Behind() const { return behind_ || hfGlGeneration() != generation_; }
+    // True when the last list drawn put at least one sprite's image on the screen.
+    bool DrewSprite() const { return spritesDrawn_ > 0; }
 
     static constexpr int kMaxWaitFrames = 30;
     static constexpr int kWhiteTexture = 0;  // for shapes without an image
@@ -61,6 +63,7 @@ private:
     bool imagesLoading_ = false;
     bool behind_ = false;
     int waitedFrames_ = 0;
+    int spritesDrawn_ = 0;  // sprites with their texture, in the list being drawn
     int generation_ = 0;
 };
 
