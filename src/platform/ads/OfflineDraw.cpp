@@ -25,6 +25,16 @@ void AddQuad(DrawList& list, const Sprite* sprite, Rect r) {
     item.corners[3] = {r.x, r.y + r.h};
 }
 
+// The card picture's own shade over the game (its navy at 92%).
+constexpr Color kCardShade{0.039f, 0.059f, 0.153f, 0.92f};
+
+void AddShade(DrawList& list, Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    DrawItem& item = list.Add(DrawItem::Kind::Rect);
+    item.rect = r;
+    item.color = kCardShade;
+}
+
 }  // namespace
 
 void OfflineNetwork::Draw(DrawList& list) {
@@ -45,9 +55,19 @@ void OfflineNetwork::DrawBanner(DrawList& list, const AdState& state) {
     AddQuad(list, LoadSprite(kBannerSprite, bannerSprite_), strip);
 }
 
+// At the card's own shape, as large as the screen allows, centred; the bands it
+// leaves get the shade its picture lays over the game.
 void OfflineNetwork::DrawFullScreen(DrawList& list) {
+    const Sprite* card = LoadSprite(kFullScreenSprite, cardSprite_);
     float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
-    AddQuad(list, LoadSprite(kFullScreenSprite, cardSprite_), {0, 0, w, h});
+    float aspect = static_cast<float>(card->WidthPx()) / static_cast<float>(card->HeightPx());
+    float cardW = std::min(w, h * aspect), cardH = std::min(h, w / aspect);
+    Rect placed{(w - cardW) / 2, (h - cardH) / 2, cardW, cardH};
+    AddShade(list, {0, 0, placed.x, h});
+    AddShade(list, {placed.x + cardW, 0, w - placed.x - cardW, h});
+    AddShade(list, {placed.x, 0, cardW, placed.y});
+    AddShade(list, {placed.x, placed.y + cardH, cardW, h - placed.y - cardH});
+    AddQuad(list, card, placed);
 }
 
 const Sprite* OfflineNetwork::LoadSprite(const char* path, const Sprite*& cache) {
