@@ -1,0 +1,200 @@
+// What a player meets on a phone, through the harness as a player would: the title from
+// the page's first paint on, Escape on the menu, the full-screen ad card (what shows behind
+// it, its shape on a tablet, back closing it) and a finger's slack around tray pieces.
+//   HEXFILL_SHOTS=DIR  also saves the screens these tests look at as PNG files in DIR
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { serveSite, launchBrowser, openPhone, adCloseMark, TEST_TIMEOUT_MS } from './harness.mjs';
+
+const SHOTS = process.env.HEXFILL_SHOTS;
+const TABLET = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 };
+
+let server, browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function shot(page, name) {
+  if (!SHOTS) return;
+  mkdirSync(SHOTS, { recursive: true });
+  await page.screenshot({ path: join(SHOTS, `${name}.png`) });
+}
+
+// The colours of the page's picture at CSS points, as 0xRRGGBB.
+async function pixels(page, points) {
+  const png = (await page.screenshot()).toString('base64');
+  return page.evaluate(async ([data, at]) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${data}`;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const scale = img.width / innerWidth;
+    return at.map(({ x, y }) => {
+      const [r, g, b] = ctx.getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data;
+      return (r << 16) | (g << 8) | b;
+    });
+  }, [png, points]);
+}
+
+const brightness = (rgb) => ((rgb >> 16) + ((rgb >> 8) & 255) + (rgb & 255)) / 3;
+
+// On the menu with the interstitial loaded, then Easy tapped: the card shows over level selection.
+async function underTheCard(game) {
+  await game.waitForScene('Menu');
+  await game.wait(1);  // the menu's interstitial has loaded
+  await game.tapObject('MenuPanel/Canvas/PbPlay0');
+  await game.waitForScene('Level');
+  await game.waitUntil('the ad card', () => game.paused());
+}
+
+test('the page and the boot screen show the title where the menu shows it, drawn from the first frame', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, game, errors } = await openPhone(browser);
+  let startGame;
+  const programHeld = new Promise((resolve) => { startGame = resolve; });
+  await page.route('**/hexfill.js', async (route) => { await programHeld; await route.continue(); });
+  await page.addInitScript(() => { window.Module = { hexfillStartStepped: 1 / 60 }; });
+  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+  const waiting = await page.evaluate(async () => {
+    const img = document.querySelector('#hexfill-loading img');
+    await img.decode();
+    const r = img.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2, height: r.height,
+      background: getComputedStyle(document.body).backgroundColor, label: img.alt };
+  });
+  await shot(page, '1a-page-before-the-program');
+  assert.equal(waiting.label, 'hexfill', 'the waiting page names the game');
+  assert.equal(waiting.background, 'rgb(13, 18, 41)', 'the waiting page has the boot screen\'s colour');
+
+  startGame();
+  await game.stepFrames(1 / 60);
+  await game.frames(1);
+  await game.waitUntil('the first frame', () => page.evaluate(() =>
+    performance.getEntriesByName('hexfill-first-frame').length > 0));
+  const [frame, sprite] = await page.evaluate(() => ['hexfill-first-frame', 'hexfill-first-sprite']
+    .map((name) => performance.getEntriesByName(name)[0]?.startTime));
+  assert.ok(Math.abs(sprite - frame) < 1, `the first frame drawn (${frame} ms) already shows the title (${sprite} ms)`);
+  assert.equal((await game.state()).scene, 'Boot');
+  const boot = await game.query('BootPanel/Canvas/TitleEn');
+  assert.equal((await game.query('BootPanel/Canvas/TitleZh')).active, false, 'one title, in English');
+  await shot(page, '1b-boot-first-frame');
+  assert.ok(Math.hypot(boot.clientX - waiting.x, boot.clientY - waiting.y) < 2,
+    `the page's title at ${waiting.x},${waiting.y}, the boot screen's at ${boot.clientX},${boot.clientY}`);
+
+  await game.wait(0.8);
+  assert.equal((await game.state()).scene, 'Menu');
+  const menu = await game.query('MenuPanel/Canvas/TitleEn');
+  assert.ok(Math.hypot(menu.clientX - boot.clientX, menu.clientY - boot.clientY) < 0.5, 'the menu\'s title stays put');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Escape on the menu, or three from a level, leaves the game playable', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, game, errors } = await openPhone(browser);
+  await page.goto(server.url);
+  await game.waitForScene('Menu');
+  await page.keyboard.press('Escape');
+  await game.frames(5);
+  assert.equal((await game.state()).scene, 'Menu');
+  await game.openFirstLevel();
+  for (let i = 0; i < 3; i++) {
+    await page.keyboard.press('Escape');
+    await game.wait(0.6);  // past each scene's button lock
+  }
+  assert.equal((await game.state()).scene, 'Menu');
+  assert.equal(await page.evaluate(() => document.getElementById('hexfill-status').hidden), true, 'no message ends the page');
+  await game.openLevelSelection();
+  assert.equal((await game.state()).scene, 'Level', 'the menu still plays');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('behind the ad card is level selection as it returns, and back closes the card', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, game, errors } = await openPhone(browser);
+  await page.goto(server.url);
+  await underTheCard(game);
+  const badge = 'GuiPanel/MenuPanel/Canvas/';
+  assert.equal((await game.query(`${badge}HardLevelImage`)).active, false, 'no Hard badge behind the card');
+  assert.equal((await game.query(`${badge}EasyLevelImage`)).active, true);
+  assert.equal((await game.query('GuiPanel/CellPanel/Canvas/Cell0/NameText')).text, '1', 'the grid is filled');
+
+  await page.evaluate(() => history.back());
+  await game.waitUntil('back to close the card', async () => !(await game.paused()));
+  await game.frames(5);
+  assert.equal((await game.state()).scene, 'Level', 'back closed the card and nothing else');
+  await page.evaluate(() => history.back());
+  await game.waitForScene('Menu');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('on a tablet the card keeps its shape, centred, and its close mark closes it', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, game, errors } = await openPhone(browser, TABLET);
+  await page.goto(server.url);
+  await underTheCard(game);
+  await game.displayFrames(3);
+  await shot(page, '3b-tablet-ad-card');
+  const mark = await page.evaluate(adCloseMark);
+  // A stretched card would reach past 12% of the width; this one starts at 22%.
+  const cardWidth = 1180 * 1080 / 2340;  // the mark's disc, beside its white cross
+  const [band, card, closeMark] = await pixels(page, [{ x: 820 * 0.12, y: 590 }, { x: 410, y: 590 },
+    { x: mark.x + 0.025 * cardWidth, y: mark.y }]);
+  assert.ok(brightness(band) < 40, `the band beside the card is shade, ${band.toString(16)}`);
+  assert.ok(brightness(card) > 180, `the card's middle is paper, ${card.toString(16)}`);
+  assert.ok(brightness(closeMark) < 200, `the close mark is drawn where it is tapped, ${closeMark.toString(16)}`);
+  assert.equal(await game.closeFullScreenAd(), true);
+  assert.equal((await game.state()).scene, 'Level');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The cells of the tray's lowest piece, and that piece's index.
+async function lowestTrayPiece(game) {
+  let lowest = null;
+  for (let index = 0; ; index++) {
+    const cells = await game.pieceCells(index);
+    if (cells.length === 0) break;
+    for (const cell of cells) if (!lowest || cell.clientY > lowest.cell.clientY) lowest = { index, cell, cells };
+  }
+  return lowest;
+}
+
+const nearestApart = (cells) => Math.min(...cells.flatMap((a, i) => cells.slice(i + 1)
+  .map((b) => Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY))));
+
+test('a touch within a fingertip of a tray piece lifts it; one farther lifts nothing', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, game, errors } = await openPhone(browser);
+  await page.goto(server.url);
+  await game.openFirstLevel();
+  await game.wait(1.5);
+  const { index, cell, cells } = await lowestTrayPiece(game);
+  await game.waitForSteady(`MastCubesGroup/MastCube${index}`);
+  const halfCell = nearestApart(cells) / 2;
+  const lifts = async (gap) => {
+    const from = { x: cell.clientX, y: cell.clientY + halfCell + gap };
+    const before = await game.pieceAnchor(index);
+    await game.touch('touchStart', from);
+    await game.frames(2);
+    await game.moveFinger(from, { x: from.x, y: from.y - 200 }, 4);
+    const held = await game.pieceAnchor(index);
+    await game.moveFinger({ x: from.x, y: from.y - 200 }, from, 4);
+    await game.touch('touchEnd', from);
+    await game.frames(3);
+    return Math.abs(held.clientY - before.clientY) > 50;
+  };
+  assert.equal(await lifts(18), true, 'a touch 18 px below the piece\'s lowest cell lifts it');
+  await game.wait(0.2);
+  assert.equal(await lifts(40), false, 'a touch 40 px below lifts nothing');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
