@@ -198,3 +198,36 @@ test('a touch within a fingertip of a tray piece lifts it; one farther lifts not
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a phone on its side is asked, in its language and as page text, to turn upright; the game waits', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const landscape = { viewport: { width: 844, height: 390 } };
+  const notice = (page) => page.evaluate(() => {
+    const note = document.getElementById('hexfill-upright');
+    return { shown: getComputedStyle(note).display !== 'none', role: note.getAttribute('role'), text: note.innerText.trim() };
+  });
+  const { context, page, game, errors } = await openPhone(browser);
+  await page.goto(server.url);
+  await game.openFirstLevel();
+  assert.equal((await notice(page)).shown, false, 'upright: no notice');
+  await page.setViewportSize(landscape.viewport);
+  await game.displayFrames(3);
+  await shot(page, '5-phone-on-its-side');
+  assert.deepEqual(await notice(page), { shown: true, role: 'status', text: 'Turn your phone upright to play.' });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await game.frames(3);
+  assert.equal((await notice(page)).shown, false);
+  assert.equal((await game.state()).scene, 'MainGame', 'the level is still open');
+  assert.deepEqual(errors, []);
+  await context.close();
+
+  const chinese = await openPhone(browser, { ...landscape, locale: 'zh-CN' });
+  await chinese.page.goto(server.url);
+  assert.equal((await notice(chinese.page)).text, '请把手机竖过来玩。');
+  await chinese.context.close();
+
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const window = await desktop.newPage();
+  await window.goto(server.url);
+  assert.equal((await notice(window)).shown, false, 'a desktop window keeps the pillarboxed game');
+  await desktop.close();
+});
