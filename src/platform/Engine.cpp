@@ -208,16 +208,19 @@ void Engine::LayoutCanvases() {
     }
 }
 
+// A finger's reach on each side of a small button: twice the reach across at least.
+float Engine::ShortestTouchSide() const { return 2 * config_.fingerReachPixels; }
+
 void Engine::DispatchButtons() {
     if (input_.TouchCount() == 0) return;
     const Touch& touch = input_.GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
-        pressedButton_ = drawBuilder_.ButtonAt(*scene_, touch.position);
+        pressedButton_ = drawBuilder_.ButtonAt(*scene_, touch.position, ShortestTouchSide());
     } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
         Object* pressed = pressedButton_;
         pressedButton_ = nullptr;
         if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
-        if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
+        if (drawBuilder_.ButtonAt(*scene_, touch.position, ShortestTouchSide()) != pressed) return;
         PressButton(*pressed->GetButton());
     }
 }
@@ -234,8 +237,9 @@ const Object* Engine::HeldButton() {
         return nullptr;
     const Touch& touch = input_.GetTouch(0);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return nullptr;
-    return drawBuilder_.ButtonAt(*scene_, touch.position) == pressedButton_ ? pressedButton_
-                                                                            : nullptr;
+    return drawBuilder_.ButtonAt(*scene_, touch.position, ShortestTouchSide()) == pressedButton_
+               ? pressedButton_
+               : nullptr;
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {

@@ -54,7 +54,8 @@ struct EngineConfig {
     bool logToStderr = true;
     // How far, in screen pixels, a touch may land beside a small target and still
     // take it: a fingertip's slack where fingers play (the browser); 0 where only a
-    // touch on a target takes it.
+    // touch on a target takes it. A button's touch area is then at least twice as
+    // wide and tall.
     float fingerReachPixels = 0;
     Log::Listener logListener;  // hears every log line, the engine's first included
 };
@@ -143,6 +144,7 @@ public:
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    float ShortestTouchSide() const;
     void PressButton(const UiButton& button);
     const Object* HeldButton();
     // One frame of the scene's steps: its behaviours' and, `withInput`, buttons and GUI passes.

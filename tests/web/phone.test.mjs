@@ -231,3 +231,15 @@ test('a phone on its side is asked, in its language and as page text, to turn up
   assert.equal((await notice(window)).shown, false, 'a desktop window keeps the pillarboxed game');
   await desktop.close();
 });
+
+test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, off its picture, takes it', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, game, errors } = await openPhone(browser, { viewport: { width: 360, height: 780 } });
+  await page.goto(server.url);
+  await game.openFirstLevel();
+  await game.wait(1);
+  const back = await game.waitForSteady('UiPanel/MenuPanel/Canvas/PbBack');
+  await game.tap({ x: back.clientX + 21.5, y: back.clientY + 21.5 });
+  await game.waitForScene('Level');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
