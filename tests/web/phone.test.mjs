@@ -142,13 +142,15 @@ test('on a tablet the card keeps its shape, centred, and its close mark closes i
   const { context, page, game, errors } = await openPhone(browser, TABLET);
   await page.goto(server.url);
   await underTheCard(game);
-  await game.displayFrames(3);
-  await shot(page, '3b-tablet-ad-card');
   const mark = await page.evaluate(adCloseMark);
   // A stretched card would reach past 12% of the width; this one starts at 22%.
   const cardWidth = 1180 * 1080 / 2340;  // the mark's disc, beside its white cross
-  const [band, card, closeMark] = await pixels(page, [{ x: 820 * 0.12, y: 590 }, { x: 410, y: 590 },
-    { x: mark.x + 0.025 * cardWidth, y: mark.y }]);
+  const probes = [{ x: 820 * 0.12, y: 590 }, { x: 410, y: 590 }, { x: mark.x + 0.025 * cardWidth, y: mark.y }];
+  const [band, card, closeMark] = await game.waitUntil('the card drawn', async () => {
+    const seen = await pixels(page, probes);
+    return brightness(seen[1]) > 180 ? seen : null;  // its image may still be on its way
+  });
+  await shot(page, '3b-tablet-ad-card');
   assert.ok(brightness(band) < 40, `the band beside the card is shade, ${band.toString(16)}`);
   assert.ok(brightness(card) > 180, `the card's middle is paper, ${card.toString(16)}`);
   assert.ok(brightness(closeMark) < 200, `the close mark is drawn where it is tapped, ${closeMark.toString(16)}`);
