@@ -51,6 +51,9 @@ public:
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.
     virtual ScreenSize GetScreenSize() const = 0;
+    // The drawable's edges that the device covers (a notch, round corners, a home
+    // indicator): the game's area keeps clear of them, its backdrop runs on into them.
+    virtual ScreenInsets SafeInsets() const { return {}; }
     // Rasterises and shows one frame. The engine calls it only for a frame
     // that draws something new: the first, the first after a suspension, one
     // whose list differs from the last presented (DrawList::SameDrawing), or

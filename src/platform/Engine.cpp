@@ -176,6 +176,8 @@ void Engine::RunGuiPasses() {
 void Engine::Render() {
     drawBuilder_.Build(*scene_, screen_, drawList_, HeldButton());
     drawList_.originX = screenOriginX_;
+    drawList_.originY = screenOriginY_;
+    drawList_.bleed = screenBleed_;
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
     presented_ = presentNext_ || backend_.RedrawRequested() || !drawList_.SameDrawing(shown_);
     if (!presented_) return;
@@ -184,13 +186,22 @@ void Engine::Render() {
     presentNext_ = false;
 }
 
+// The drawable less the device's covered edges, then, where that is wider than the game's
+// shape, a centred part of it; the covered edges are the area's bleed.
 void Engine::TakeScreenArea() {
-    ScreenSize drawable = backend_.GetScreenSize();
-    screen_ = drawable;
-    if (drawable.height > 0 && drawable.width > drawable.height * kWidestAspect)
-        screen_.width = static_cast<int>(std::lround(drawable.height * kWidestAspect));
-    screenOriginX_ = (drawable.width - screen_.width) / 2;
-    input_.SetOrigin({static_cast<float>(screenOriginX_), 0});
+    const ScreenSize drawable = backend_.GetScreenSize();
+    const ScreenInsets insets = backend_.SafeInsets();
+    const int safeWidth = std::max(0, drawable.width - insets.left - insets.right);
+    const int safeHeight = std::max(0, drawable.height - insets.top - insets.bottom);
+    screen_ = {safeWidth, safeHeight};
+    if (safeHeight > 0 && safeWidth > safeHeight * kWidestAspect)
+        screen_.width = static_cast<int>(std::lround(safeHeight * kWidestAspect));
+    const int pillar = (safeWidth - screen_.width) / 2;
+    screenOriginX_ = insets.left + pillar;
+    screenOriginY_ = insets.bottom;
+    screenBleed_ = {pillar > 0 ? 0 : insets.left, pillar > 0 ? 0 : insets.right, insets.top,
+                    insets.bottom};
+    input_.SetOrigin({static_cast<float>(screenOriginX_), static_cast<float>(screenOriginY_)});
 }
 
 // Screen-space canvases: centred on the screen, scaled from reference pixels.

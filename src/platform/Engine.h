@@ -18,9 +18,11 @@
 // without input), so that what shows behind the ad is what the player returns to.
 // The engine makes every sound of the SoundRegistry as it starts.
 //
-// The game's screen is the backend's drawable, except where that is wider than
-// kWidestAspect (width over height): then a centred area of that shape, the
-// game made for portrait; input and the draw list are moved into it.
+// The game's screen is the backend's drawable less the edges the device covers
+// (Backend.h's SafeInsets), except where that is wider than kWidestAspect
+// (width over height): then a centred area of that shape, the game made for
+// portrait; input and the draw list are moved into it, and the draw list
+// bleeds into the covered edges (DrawList.h).
 #pragma once
 
 #include <cstdint>
@@ -169,7 +171,8 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::vector<Overlay*> overlays_;
     ScreenSize screen_;
-    int screenOriginX_ = 0;
+    int screenOriginX_ = 0, screenOriginY_ = 0;  // the area's corner in the drawable
+    ScreenInsets screenBleed_;
     std::string language_;
     float dt_ = 0;
     double time_ = 0;

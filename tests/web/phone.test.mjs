@@ -245,3 +245,29 @@ test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, of
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('with a notch and a home indicator the backdrop fills the screen and the controls keep clear', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const { context, page, cdp, game, errors } = await openPhone(browser);
+  const top = 47, bottom = 34;
+  await cdp.send('Emulation.setSafeAreaInsetsOverride',
+    { insets: { top, topMax: top, bottom, bottomMax: bottom, left: 0, right: 0 } });
+  await page.goto(server.url);
+  await game.waitForScene('Menu');
+  await game.wait(2.5);  // the menu's entrance
+  await shot(page, '8-notch-menu');
+  const [band, below, flat] = await pixels(page, [{ x: 4, y: top / 2 }, { x: 4, y: top + 6 }, { x: 4, y: 844 - bottom / 2 }]);
+  const apart = (a, b) => Math.max(...[16, 8, 0].map((s) => Math.abs(((a >> s) & 255) - ((b >> s) & 255))));
+  assert.ok(apart(band, below) <= 6, `the band under the notch (${band.toString(16)}) goes on as the backdrop below it (${below.toString(16)})`);
+  assert.notEqual(band, 0x0d1229, 'the band is not the page\'s flat colour');
+  assert.notEqual(flat, 0x0d1229, 'nor is the one under the home indicator');
+
+  await game.openFirstLevel();
+  await game.wait(1.5);
+  await shot(page, '8-notch-level');
+  const back = await game.waitForSteady('UiPanel/MenuPanel/Canvas/PbBack');
+  assert.ok(back.clientY - 20 > top, `the back button (${back.clientY}) is below the notch`);
+  await game.tap({ x: back.clientX, y: back.clientY });
+  await game.waitForScene('Level');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

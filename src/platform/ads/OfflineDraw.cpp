@@ -56,17 +56,20 @@ void OfflineNetwork::DrawBanner(DrawList& list, const AdState& state) {
 }
 
 // At the card's own shape, as large as the screen allows, centred; the bands it
-// leaves get the shade its picture lays over the game.
+// leaves, and the list's bleed, get the shade its picture lays over the game.
 void OfflineNetwork::DrawFullScreen(DrawList& list) {
     const Sprite* card = LoadSprite(kFullScreenSprite, cardSprite_);
     float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
     float aspect = static_cast<float>(card->WidthPx()) / static_cast<float>(card->HeightPx());
     float cardW = std::min(w, h * aspect), cardH = std::min(h, w / aspect);
     Rect placed{(w - cardW) / 2, (h - cardH) / 2, cardW, cardH};
-    AddShade(list, {0, 0, placed.x, h});
-    AddShade(list, {placed.x + cardW, 0, w - placed.x - cardW, h});
-    AddShade(list, {placed.x, 0, cardW, placed.y});
-    AddShade(list, {placed.x, placed.y + cardH, cardW, h - placed.y - cardH});
+    const float left = -static_cast<float>(list.bleed.left),
+                bottom = -static_cast<float>(list.bleed.bottom);
+    const float right = w + list.bleed.right, top = h + list.bleed.top;
+    AddShade(list, {left, bottom, placed.x - left, top - bottom});
+    AddShade(list, {placed.x + cardW, bottom, right - placed.x - cardW, top - bottom});
+    AddShade(list, {placed.x, bottom, cardW, placed.y - bottom});
+    AddShade(list, {placed.x, placed.y + cardH, cardW, top - placed.y - cardH});
     AddQuad(list, card, placed);
 }
 

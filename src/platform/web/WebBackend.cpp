@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/web/PackedAssets.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebSafeArea.h"
 #include "platform/web/WebTestHooks.h"
 
 namespace hf {
@@ -22,9 +23,7 @@ WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
     hfPageStart();
-    int size[2];
-    hfSyncCanvas(size);  // before the context, which then makes its buffers once
-    screen_ = {size[0], size[1]};
+    ReadPageSize();  // before the context, which then makes its buffers once
     webgl_ = hfGlStart() != 0;
     files_.Restore();  // blocked storage: the store starts empty and says so when it saves
 }
@@ -67,10 +66,17 @@ void WebBackend::Frame() {
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
 }
 
-void WebBackend::PollEvents(Input& input) {
+void WebBackend::ReadPageSize() {
     int size[2];
     hfSyncCanvas(size);
     screen_ = {size[0], size[1]};
+    int insets[4];
+    hfSafeInsets(insets);
+    insets_ = {insets[0], insets[1], insets[2], insets[3]};
+}
+
+void WebBackend::PollEvents(Input& input) {
+    ReadPageSize();
     float records[4 * kEventsPerRead];
     int count = kEventsPerRead;
     while (count == kEventsPerRead) {

@@ -31,6 +31,8 @@ public:
     bool RunLoop(Engine& engine) override;
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override { return screen_; }
+    // The page's safe-area insets, as the last frame read them.
+    ScreenInsets SafeInsets() const override { return insets_; }
     void Present(const DrawList& list) override;
     // True while the picture shown is not all of the last list presented:
     // images still on their way, or a WebGL context lost and made again.
@@ -69,6 +71,7 @@ private:
     static void RunFrame(void* backend);
     void Frame();
     void ShowScene(const std::string& name);
+    void ReadPageSize();
 
     MemoryFileSystem memory_;
     LocalStorageFileSystem files_;
@@ -78,6 +81,7 @@ private:
     Engine* engine_ = nullptr;
     FrameClock clock_;
     ScreenSize screen_;
+    ScreenInsets insets_;
     bool webgl_ = false;
     int hideCount_ = 0;
     float fixedFrameTime_ = 0;

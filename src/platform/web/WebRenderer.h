@@ -4,7 +4,7 @@
 // opaque go without blending, and a clear is the GPU's own. Sprites seen in
 // perspective are mapped projectively (QuadProjection.h), as the desktop maps them.
 // A start of the frame that stays the same is copied from a picture kept of
-// it (KeptBackdrop.h).
+// it (KeptBackdrop.h). The list is drawn over its area and its bleed.
 //
 // While an image a frame needs is still on its way, the frame is not drawn
 // and the page keeps showing the last one, for at most kMaxWaitFrames: a new
@@ -60,6 +60,7 @@ private:
     WebFrame frame_;  // scratch, reused every frame
     KeptBackdrop backdrop_;
     std::vector<Vec2> edges_;  // a line's outline
+    Vec2 offset_;              // from the list's area to the drawn extent, its bleed included
     bool imagesLoading_ = false;
     bool behind_ = false;
     int waitedFrames_ = 0;
