@@ -20,6 +20,8 @@ public:
     bool RunLoop(Engine& engine) override;
     void PollEvents(Input&) override {}
     ScreenSize GetScreenSize() const override { return size_; }
+    ScreenInsets SafeInsets() const override { return insets_; }
+    bool CanQuit() const override { return canQuit_; }
     void Present(const DrawList&) override { ++framesPresented_; }
     bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
@@ -35,6 +37,9 @@ public:
     void ReportFatal(const std::string&) override {}
 
     void SetScreenSize(ScreenSize size) { size_ = size; }
+    // As a phone with a notch, or a page that cannot close itself, for tests.
+    void SetSafeInsets(ScreenInsets insets) { insets_ = insets; }
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     long FramesPresented() const { return framesPresented_; }
     RecordingAudio& Recorder() { return audio_; }
@@ -42,6 +47,8 @@ public:
 
 private:
     ScreenSize size_;
+    ScreenInsets insets_;
+    bool canQuit_ = true;
     bool suspended_ = false;
     long framesPresented_ = 0;
     RecordingAudio audio_;
