@@ -90,15 +90,23 @@ export const selectionTime = minutesAndSeconds;
 const HOOK_TIMEOUT_MS = 20000;
 
 // In the page: the close mark of the offline network's full-screen card, in client CSS px.
-// The game's area is the canvas, at most 3:4 wide and centred; the card (1080 x 2340) is
-// fitted into it, centred, and its mark sits at (0.90, 0.14) of its width and height, plus
-// 2% of its width down.
+// The game's area is the canvas less the safe-area insets, at most 3:4 wide and centred;
+// the card (1080 x 2340) is fitted into it, centred, and its mark sits at (0.90, 0.14) of
+// its width and height, plus 2% of its width down.
 export function adCloseMark() {
-  const r = document.getElementById('canvas').getBoundingClientRect();
+  const probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+    'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+  document.body.appendChild(probe);
+  const inset = (side) => parseFloat(getComputedStyle(probe)[`padding${side}`]) || 0;
+  const [top, right, bottom, left] = ['Top', 'Right', 'Bottom', 'Left'].map(inset);
+  probe.remove();
+  const c = document.getElementById('canvas').getBoundingClientRect();
+  const r = { left: c.left + left, top: c.top + top, width: c.width - left - right, height: c.height - top - bottom };
   const areaW = Math.min(r.width, r.height * 0.75), aspect = 1080 / 2340;
   const w = Math.min(areaW, r.height * aspect), h = Math.min(r.height, areaW / aspect);
-  const left = r.left + (r.width - w) / 2, top = r.top + (r.height - h) / 2;
-  return { x: left + 0.9 * w, y: top + 0.14 * h + 0.02 * w };
+  const x = r.left + (r.width - w) / 2, y = r.top + (r.height - h) / 2;
+  return { x: x + 0.9 * w, y: y + 0.14 * h + 0.02 * w };
 }
 
 export class Game {

@@ -261,7 +261,15 @@ test('with a notch and a home indicator the backdrop fills the screen and the co
   assert.notEqual(band, 0x0d1229, 'the band is not the page\'s flat colour');
   assert.notEqual(flat, 0x0d1229, 'nor is the one under the home indicator');
 
-  await game.openFirstLevel();
+  await game.tapObject('MenuPanel/Canvas/PbPlay0');
+  await game.waitForScene('Level');
+  await shot(page, '8-notch-ad-card');
+  assert.equal(await game.closeFullScreenAd(), true, 'the card\'s close mark, inside the safe area');
+  await game.waitUntil('level 1 to open', async () => {
+    await game.tapObject('GuiPanel/CellPanel/Canvas/Cell0');
+    await game.wait(0.5);
+    return (await game.state()).scene === 'MainGame';
+  });
   await game.wait(1.5);
   await shot(page, '8-notch-level');
   const back = await game.waitForSteady('UiPanel/MenuPanel/Canvas/PbBack');
