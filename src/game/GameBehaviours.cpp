@@ -3,6 +3,7 @@
 #include "game/effects/DrawLineProc.h"
 #include "game/effects/FinalLightRotate.h"
 #include "game/effects/MoonToMove.h"
+#include "game/frontend/LanguageTitle.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
@@ -17,6 +18,7 @@ void RegisterGameBehaviours() {
     registry.Register<StartScript>("StartScript");
     registry.Register<MenuScript>("MenuScript");
     registry.Register<LevelScript>("LevelScript");
+    registry.Register<LanguageTitle>("LanguageTitle");
     registry.Register<FinalLightRotate>("FinalLightRotate");
     registry.Register<MoonToMove>("MoonToMove");
     registry.Register<DrawLineProc>("DrawLineProc");

@@ -44,10 +44,16 @@ public:
     // ended; false when it returns at once because the platform calls the frames itself (the
     // browser): `engine` must then outlive the call.
     virtual bool RunLoop(Engine& engine) = 0;
+    // Whether the program may end itself (Engine::Quit). A page cannot: the
+    // browser's own back or a closed tab leave it.
+    virtual bool CanQuit() const { return true; }
     // Hands the events that arrived since the last call to `input`. Never blocks.
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.
     virtual ScreenSize GetScreenSize() const = 0;
+    // The drawable's edges that the device covers (a notch, round corners, a home
+    // indicator): the game's area keeps clear of them, its backdrop runs on into them.
+    virtual ScreenInsets SafeInsets() const { return {}; }
     // Rasterises and shows one frame. The engine calls it only for a frame
     // that draws something new: the first, the first after a suspension, one
     // whose list differs from the last presented (DrawList::SameDrawing), or

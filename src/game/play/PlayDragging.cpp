@@ -61,18 +61,31 @@ void PlayScript::DragSelectedTo(hf::Vec2 pointer) {
     group.SetLocalScale(MastObjsOrgScale);
 }
 
-// A placed piece frees its board cells the moment it is picked.
+// A touch that misses every cell may still lift a tray piece within a finger's
+// reach of it (NearestTrayPiece; none where the engine gives no reach).
 void PlayScript::PickAt(hf::Vec2 pointer) {
     hf::Engine& engine = GetEngine();
     const hf::Ray ray = hf::ScreenPointToRay(*_camPlayer, engine.Screen(), pointer);
     hf::RaycastHit hit;
-    if (!engine.Raycast(ray, _fDistance, hit)) return;
+    if (!engine.Raycast(ray, _fDistance, hit)) {
+        const int near = NearestTrayPiece(pointer);
+        if (near < 0) return;
+        if (HintTime > kHintEndsAbove) HintTime = kHintEndsNow;
+        SelectPiece(near);
+        return;
+    }
     engine.GetLog().Write("Physics " + hit.object->Name());
     const hf::Object* parent = hit.object->Parent();
     if (!parent) return;
     if (HintTime > kHintEndsAbove) HintTime = kHintEndsNow;
     const int k = GetTouchedIndex(parent->Name());
     if (k < 0 || k >= DefMastCubeMax) return;
+    SelectPiece(k);
+}
+
+// A placed piece frees its board cells the moment it is picked.
+void PlayScript::SelectPiece(int k) {
+    hf::Engine& engine = GetEngine();
     SeledIndex = k;
     ClearLocTabExist(k);
     PressDown = SeledItemFlag = true;

@@ -289,6 +289,8 @@ private:
     void StepCompletion(bool waiting);
     void ReleaseSelected();
     void PickAt(hf::Vec2 pointer);
+    void SelectPiece(int k);
+    int NearestTrayPiece(hf::Vec2 pointer) const;
     void DragSelectedTo(hf::Vec2 pointer);
     void SendBackToTray(int k);
     void KeepPlaced(int k);

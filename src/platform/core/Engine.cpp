@@ -67,21 +67,37 @@ void Engine::Frame(float dt) {
     bool pausedBefore = Paused();
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
     if (pausedBefore || Paused()) {
-        Render();  // a full-screen ad: the game sees no step, no input, no time
+        // A full-screen ad: the game sees no input and, once its scene has made its
+        // first step, no step and no time, so the scene it shows is the one it returns to.
+        if (!sceneStepped_) StepScene(dt, false);
+        Render();
         audio_.MakeWaitingSound();
         return;
     }
-    dt_ = dt;
-    time_ += dt;
-    ++frameCount_;
-    LayoutCanvases();
-    DispatchButtons();
-    RunBehaviourSteps();
-    RunGuiPasses();
+    StepScene(dt, true);
     Render();
     audio_.MakeWaitingSound();
     scene_->FlushDestroyed();
     SwitchSceneIfRequested();
+}
+
+void Engine::StepScene(float dt, bool withInput) {
+    dt_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    LayoutCanvases();
+    if (withInput) DispatchButtons();
+    RunBehaviourSteps();
+    if (withInput) RunGuiPasses();
+    sceneStepped_ = true;
+}
+
+void Engine::Quit() {
+    if (backend_.CanQuit())
+        quit_ = true;
+    else
+        log_.Write(std::string(backend_.Name()) +
+                   ": quit ignored: the program cannot end itself here");
 }
 
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
@@ -106,6 +122,7 @@ void Engine::SwitchSceneIfRequested() {
     }
     old.reset();
     pressedButton_ = nullptr;
+    sceneStepped_ = false;
     for (const auto& l : sceneListeners_) l(name);
     SceneBuilder builder(*scene_, desc.file);
     for (const ObjectDesc& root : desc.roots) builder.Build(root, nullptr);
@@ -159,6 +176,8 @@ void Engine::RunGuiPasses() {
 void Engine::Render() {
     drawBuilder_.Build(*scene_, screen_, drawList_, HeldButton());
     drawList_.originX = screenOriginX_;
+    drawList_.originY = screenOriginY_;
+    drawList_.bleed = screenBleed_;
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
     presented_ = presentNext_ || backend_.RedrawRequested() || !drawList_.SameDrawing(shown_);
     if (!presented_) return;
@@ -167,13 +186,22 @@ void Engine::Render() {
     presentNext_ = false;
 }
 
+// The drawable less the device's covered edges, then, where that is wider than the game's
+// shape, a centred part of it; the covered edges are the area's bleed.
 void Engine::TakeScreenArea() {
-    ScreenSize drawable = backend_.GetScreenSize();
-    screen_ = drawable;
-    if (drawable.height > 0 && drawable.width > drawable.height * kWidestAspect)
-        screen_.width = static_cast<int>(std::lround(drawable.height * kWidestAspect));
-    screenOriginX_ = (drawable.width - screen_.width) / 2;
-    input_.SetOrigin({static_cast<float>(screenOriginX_), 0});
+    const ScreenSize drawable = backend_.GetScreenSize();
+    const ScreenInsets insets = backend_.SafeInsets();
+    const int safeWidth = std::max(0, drawable.width - insets.left - insets.right);
+    const int safeHeight = std::max(0, drawable.height - insets.top - insets.bottom);
+    screen_ = {safeWidth, safeHeight};
+    if (safeHeight > 0 && safeWidth > safeHeight * kWidestAspect)
+        screen_.width = static_cast<int>(std::lround(safeHeight * kWidestAspect));
+    const int pillar = (safeWidth - screen_.width) / 2;
+    screenOriginX_ = insets.left + pillar;
+    screenOriginY_ = insets.bottom;
+    screenBleed_ = {pillar > 0 ? 0 : insets.left, pillar > 0 ? 0 : insets.right, insets.top,
+                    insets.bottom};
+    input_.SetOrigin({static_cast<float>(screenOriginX_), static_cast<float>(screenOriginY_)});
 }
 
 // Screen-space canvases: centred on the screen, scaled from reference pixels.
@@ -191,16 +219,19 @@ void Engine::LayoutCanvases() {
     }
 }
 
+// A finger's reach on each side of a small button: twice the reach across at least.
+float Engine::ShortestTouchSide() const { return 2 * config_.fingerReachPixels; }
+
 void Engine::DispatchButtons() {
     if (input_.TouchCount() == 0) return;
     const Touch& touch = input_.GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
-        pressedButton_ = drawBuilder_.ButtonAt(*scene_, touch.position);
+        pressedButton_ = drawBuilder_.ButtonAt(*scene_, touch.position, ShortestTouchSide());
     } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
         Object* pressed = pressedButton_;
         pressedButton_ = nullptr;
         if (!pressed || touch.phase == TouchPhase::Cancelled || pressed->IsDestroyed()) return;
-        if (drawBuilder_.ButtonAt(*scene_, touch.position) != pressed) return;
+        if (drawBuilder_.ButtonAt(*scene_, touch.position, ShortestTouchSide()) != pressed) return;
         PressButton(*pressed->GetButton());
     }
 }
@@ -217,8 +248,9 @@ const Object* Engine::HeldButton() {
         return nullptr;
     const Touch& touch = input_.GetTouch(0);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return nullptr;
-    return drawBuilder_.ButtonAt(*scene_, touch.position) == pressedButton_ ? pressedButton_
-                                                                            : nullptr;
+    return drawBuilder_.ButtonAt(*scene_, touch.position, ShortestTouchSide()) == pressedButton_
+               ? pressedButton_
+               : nullptr;
 }
 
 static Object* FindMainCamera(Object* o, Object*& anyCamera) {

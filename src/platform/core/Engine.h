@@ -13,12 +13,16 @@
 // A switch builds the new scene from its file and runs Created() of its
 // behaviours at once; Start() comes before their first Update(), next frame.
 // While paused (a full-screen ad) or suspended (app in the background) a
-// frame runs no step, no GUI pass and no input, and engine time stands still.
+// frame runs no step, no GUI pass and no input, and engine time stands still;
+// only a scene switched to as the pause began still gets its first step (2,
+// without input), so that what shows behind the ad is what the player returns to.
 // The engine makes every sound of the SoundRegistry as it starts.
 //
-// The game's screen is the backend's drawable, except where that is wider than
-// kWidestAspect (width over height): then a centred area of that shape, the
-// game made for portrait; input and the draw list are moved into it.
+// The game's screen is the backend's drawable less the edges the device covers
+// (Backend.h's SafeInsets), except where that is wider than kWidestAspect
+// (width over height): then a centred area of that shape, the game made for
+// portrait; input and the draw list are moved into it, and the draw list
+// bleeds into the covered edges (DrawList.h).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +54,11 @@ struct EngineConfig {
     uint64_t seed = 0;               // 0: seeded from the clock
     int guiPasses = 2;
     bool logToStderr = true;
+    // How far, in screen pixels, a touch may land beside a small target and still
+    // take it: a fingertip's slack where fingers play (the browser); 0 where only a
+    // touch on a target takes it. A button's touch area is then at least twice as
+    // wide and tall.
+    float fingerReachPixels = 0;
     Log::Listener logListener;  // hears every log line, the engine's first included
 };
 
@@ -109,7 +118,9 @@ public:
     Object* MainCamera() const;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, unsigned mask = ~0u) const;
 
-    void Quit() { quit_ = true; }
+    // Ends the game after this frame. Where the platform cannot end the program
+    // (PlatformBackend::CanQuit, a page) the request is logged and the game plays on.
+    void Quit();
     bool QuitRequested() const { return quit_; }
     // One line for the player to paste or send (Backend.h's ShareText).
     void ShareText(const std::string& text) { backend_.ShareText(text); }
@@ -137,8 +148,11 @@ public:
 private:
     void RunPostedTasks();
     void DispatchButtons();
+    float ShortestTouchSide() const;
     void PressButton(const UiButton& button);
     const Object* HeldButton();
+    // One frame of the scene's steps: its behaviours' and, `withInput`, buttons and GUI passes.
+    void StepScene(float dt, bool withInput);
     void RunBehaviourSteps();
     void RunGuiPasses();
     void Render();
@@ -159,12 +173,14 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::vector<Overlay*> overlays_;
     ScreenSize screen_;
-    int screenOriginX_ = 0;
+    int screenOriginX_ = 0, screenOriginY_ = 0;  // the area's corner in the drawable
+    ScreenInsets screenBleed_;
     std::string language_;
     float dt_ = 0;
     double time_ = 0;
     uint64_t frameCount_ = 0;
     bool quit_ = false;
+    bool sceneStepped_ = false;  // the current scene has run its first step
     DrawList drawList_;
     DrawList shown_;  // the last list presented
     bool presented_ = false;

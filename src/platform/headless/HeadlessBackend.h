@@ -23,6 +23,8 @@ public:
     bool RunLoop(Engine& engine) override;
     void PollEvents(Input&) override {}
     ScreenSize GetScreenSize() const override { return size_; }
+    ScreenInsets SafeInsets() const override { return insets_; }
+    bool CanQuit() const override { return canQuit_; }
     void Present(const DrawList&) override { ++framesPresented_; }
     bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
@@ -40,6 +42,9 @@ public:
     void ShareText(const std::string& text) override;
 
     void SetScreenSize(ScreenSize size) { size_ = size; }
+    // As a phone with a notch, or a page that cannot close itself, for tests.
+    void SetSafeInsets(ScreenInsets insets) { insets_ = insets; }
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     long FramesPresented() const { return framesPresented_; }
     RecordingAudio& Recorder() { return audio_; }
@@ -51,6 +56,8 @@ public:
 
 private:
     ScreenSize size_;
+    ScreenInsets insets_;
+    bool canQuit_ = true;
     bool suspended_ = false;
     long framesPresented_ = 0;
     RecordingAudio audio_;

@@ -88,4 +88,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Pixels at each edge of a screen (the parts a notch or a home indicator covers).
+struct ScreenInsets {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const ScreenInsets&) const = default;
+};
+
 }  // namespace hf

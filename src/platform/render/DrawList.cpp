@@ -37,13 +37,14 @@ void DrawList::CopyFrom(const DrawList& other, size_t count) {
     height = other.height;
     originX = other.originX;
     originY = other.originY;
+    bleed = other.bleed;
     count_ = 0;
     for (size_t i = 0; i < std::min(count, other.Count()); ++i) Add(other[i].kind) = other[i];
 }
 
 size_t DrawList::SamePrefix(const DrawList& other) const {
     if (width != other.width || height != other.height || originX != other.originX ||
-        originY != other.originY)
+        originY != other.originY || !(bleed == other.bleed))
         return 0;
     size_t n = 0;
     while (n < count_ && n < other.count_ && hf::SameDrawing(items_[n], other.items_[n])) ++n;

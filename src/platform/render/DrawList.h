@@ -6,7 +6,10 @@
 // top left draws at height - y. The list's area lies `originX` pixels from
 // the left and `originY` from the bottom of the backend's drawable (a window
 // wider than the game's shape shows it centred); the Clear fills the whole
-// drawable, so the border around the area takes the background colour.
+// drawable, so the border around the area takes the background colour. Into
+// the `bleed` beyond the area's edges (the parts of a phone's screen that a
+// notch or a home indicator covers) the drawing runs on as it is: backdrops
+// reach the screen's edges while the area, and every control in it, keeps clear.
 //
 // Items are drawn in list order, each over those before it:
 //   1. one Clear, opaque, in the background of the camera of least depth
@@ -80,6 +83,7 @@ class DrawList {
 public:
     int width = 0, height = 0;
     int originX = 0, originY = 0;
+    ScreenInsets bleed;
 
     void Clear() { count_ = 0; }
     DrawItem& Add(DrawItem::Kind kind);

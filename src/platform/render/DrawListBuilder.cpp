@@ -158,19 +158,25 @@ void DrawListBuilder::DrawCanvasTree(const Object& o, bool isRoot, DrawList& lis
     for (int i = 0; i < o.ChildCount(); ++i) DrawCanvasTree(*o.Child(i), false, list);
 }
 
-static void FindButton(Object& o, bool isRoot, Vec2 point, Object*& hit) {
-    if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
-    if (o.GetButton() && o.GetButton()->interactable && o.GetRect() &&
-        DrawListBuilder::ScreenRectOf(o).Contains(point))
-        hit = &o;
-    for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, hit);
+static Rect TouchArea(const Object& button, float minSide) {
+    const Rect r = DrawListBuilder::ScreenRectOf(button);
+    const float w = std::max(r.w, minSide), h = std::max(r.h, minSide);
+    return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
 }
 
-Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point) {
+static void FindButton(Object& o, bool isRoot, Vec2 point, float minSide, Object*& hit) {
+    if (!o.ActiveSelf() || (!isRoot && o.GetCanvas())) return;
+    if (o.GetButton() && o.GetButton()->interactable && o.GetRect() &&
+        TouchArea(o, minSide).Contains(point))
+        hit = &o;
+    for (int i = 0; i < o.ChildCount(); ++i) FindButton(*o.Child(i), false, point, minSide, hit);
+}
+
+Object* DrawListBuilder::ButtonAt(const Scene& scene, Vec2 point, float minSide) {
     Collect(scene);
     Object* hit = nullptr;
     for (const Object* canvas : canvases_)
-        FindButton(const_cast<Object&>(*canvas), true, point, hit);
+        FindButton(const_cast<Object&>(*canvas), true, point, minSide, hit);
     return hit;
 }
 

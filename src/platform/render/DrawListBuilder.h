@@ -19,8 +19,9 @@ public:
 
     // `held`: the button a press began on, while the finger is still over it.
     void Build(const Scene& scene, ScreenSize screen, DrawList& list, const Object* held = nullptr);
-    // The topmost active, interactable button whose rectangle holds `point`, or nullptr.
-    Object* ButtonAt(const Scene& scene, Vec2 point);
+    // The topmost active, interactable button whose touch area holds `point`, or
+    // nullptr: its rectangle, grown about its centre to at least `minSide` pixels each way.
+    Object* ButtonAt(const Scene& scene, Vec2 point, float minSide = 0);
     // The first camera, in drawing order, that draws `object` (its culling
     // mask holds the object's layer), or nullptr.
     const Object* CameraDrawing(const Scene& scene, const Object& object);

@@ -10,6 +10,7 @@
 #include "platform/text/Language.h"
 #include "platform/web/PackedAssets.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebSafeArea.h"
 #include "platform/web/WebTestHooks.h"
 
 namespace hf {
@@ -22,9 +23,7 @@ WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
     hfPageStart();
-    int size[2];
-    hfSyncCanvas(size);  // before the context, which then makes its buffers once
-    screen_ = {size[0], size[1]};
+    ReadPageSize();  // before the context, which then makes its buffers once
     webgl_ = hfGlStart() != 0;
     files_.Restore();  // blocked storage: the store starts empty and says so when it saves
 }
@@ -65,13 +64,19 @@ void WebBackend::Frame() {
     if (framesToRun_ > 0) --framesToRun_;
     float dt = clock_.Next(hfFrameTime() / 1000);
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
-    if (engine_->QuitRequested()) EndGame();
 }
 
-void WebBackend::PollEvents(Input& input) {
+void WebBackend::ReadPageSize() {
     int size[2];
     hfSyncCanvas(size);
     screen_ = {size[0], size[1]};
+    int insets[4];
+    hfSafeInsets(insets);
+    insets_ = {insets[0], insets[1], insets[2], insets[3]};
+}
+
+void WebBackend::PollEvents(Input& input) {
+    ReadPageSize();
     float records[4 * kEventsPerRead];
     int count = kEventsPerRead;
     while (count == kEventsPerRead) {
@@ -87,6 +92,10 @@ void WebBackend::PollEvents(Input& input) {
 
 void WebBackend::Present(const DrawList& list) {
     if (!renderer_.Draw(list)) return;
+    if (!spriteShown_ && renderer_.DrewSprite()) {
+        spriteShown_ = true;
+        hfFirstSpritePresented();
+    }
     if (presented_++ > 0) return;
     hfFirstFramePresented();
     LogLine("web: first frame presented");
@@ -118,13 +127,6 @@ void WebBackend::ShareText(const std::string& text) { hfShareText(text.c_str());
 void WebBackend::ShowScene(const std::string& name) {
     hfSetScene(name.c_str());
     hfSetBackTrap(scenesBackLeaves_.count(name) == 0);
-}
-
-void WebBackend::EndGame() {
-    emscripten_cancel_main_loop();
-    hfSetBackTrap(0);
-    LogLine("web: the game has ended");
-    hfShowStatus("hexfill has ended. Reload the page to play again.");
 }
 
 std::unique_ptr<PlatformBackend> CreateWebBackend() { return std::make_unique<WebBackend>(); }

@@ -31,12 +31,16 @@ public:
     bool RunLoop(Engine& engine) override;
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override { return screen_; }
+    // The page's safe-area insets, as the last frame read them.
+    ScreenInsets SafeInsets() const override { return insets_; }
     void Present(const DrawList& list) override;
     // True while the picture shown is not all of the last list presented:
     // images still on their way, or a WebGL context lost and made again.
     bool RedrawRequested() const override { return renderer_.Behind(); }
     bool Suspended() const override;
     bool CloseRequested() const override { return false; }
+    // A page cannot close itself: Escape in the menu leaves the game playable.
+    bool CanQuit() const override { return false; }
     // The browser calls a frame every display refresh: nothing waits.
     void WakeLoop() override {}
     FileSystem& Files() override { return files_; }
@@ -69,7 +73,7 @@ private:
     static void RunFrame(void* backend);
     void Frame();
     void ShowScene(const std::string& name);
-    void EndGame();
+    void ReadPageSize();
 
     MemoryFileSystem memory_;
     LocalStorageFileSystem files_;
@@ -79,11 +83,13 @@ private:
     Engine* engine_ = nullptr;
     FrameClock clock_;
     ScreenSize screen_;
+    ScreenInsets insets_;
     bool webgl_ = false;
     int hideCount_ = 0;
     float fixedFrameTime_ = 0;
     long framesToRun_ = -1;
     long presented_ = 0;
+    bool spriteShown_ = false;
 };
 
 std::unique_ptr<PlatformBackend> CreateWebBackend();

@@ -36,6 +36,8 @@ void hfShareText(const char* text);
 // the page's loading sign away and starts fetching the rest of the first
 // screens' images.
 void hfFirstFramePresented(void);
+// Marks the first frame that shows a sprite's image (performance mark "hexfill-first-sprite").
+void hfFirstSpritePresented(void);
 // Defines Module.hexfillQuery and the other hooks the browser tests read.
 void hfInstallTestHooks(void);
 

@@ -241,16 +241,21 @@ var LibraryHexfillPage = {
     // premultiplied as the blending wants), else through an <img>.
     decode: function(url) {
       if (typeof createImageBitmap === 'function') {
-        return fetch(url).then(function(response) {
-          if (!response.ok) throw new Error(url + ': ' + response.status);
-          return response.blob();
-        }).then(function(blob) {
+        return HF.fetchImageFile(url).then(function(blob) {
           return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
         });
       }
       var img = new Image();
       img.src = url;
       return img.decode().then(function() { return img; });
+    },
+
+    // The file at `url` as a blob: the one the page began fetching as it started
+    // (Module.hexfillBootFetches, WebPrelude.js), else a new fetch.
+    fetchImageFile: function(url) {
+      var started = Module['hexfillBootFetches'], blob = started[url];
+      delete started[url];
+      return blob || Module['hexfillFetchFile'](url);
     },
 
     // The first screens' images (Module.hexfillFirstImages, from the build),
@@ -492,12 +497,15 @@ var LibraryHexfillPage = {
     HF.fetchEarlyImages();
   },
 
+  hfFirstSpritePresented: function() { performance.mark('hexfill-first-sprite'); },
+
   hfInstallTestHooks__deps: ['$HF'],
   hfInstallTestHooks: function() {
     Module['hexfillScene'] = function() { return HF.scene; };
     Module['hexfillFrames'] = function() { return _hfTestFrames(); };
     Module['hexfillPresented'] = function() { return _hfTestPresented(); };
     Module['hexfillTime'] = function() { return _hfTestTime(); };
+    Module['hexfillPaused'] = function() { return !!_hfTestPaused(); };
     Module['hexfillSetFrameTime'] = function(seconds) { _hfTestSetFrameTime(seconds || 0); };
     Module['hexfillRunFrames'] = function(frames) { _hfTestRunFrames(frames); };
     Module['hexfillFramesToRun'] = function() { return _hfTestFramesToRun(); };

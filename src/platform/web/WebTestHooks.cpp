@@ -68,6 +68,9 @@ EMSCRIPTEN_KEEPALIVE double hfTestPresented() {
     return static_cast<double>(hookedBackend->FramesPresented());
 }
 
+// 1 while a full-screen ad pauses the game.
+EMSCRIPTEN_KEEPALIVE int hfTestPaused() { return hookedEngine->Paused(); }
+
 EMSCRIPTEN_KEEPALIVE double hfTestTime() { return hookedEngine->Time(); }
 
 EMSCRIPTEN_KEEPALIVE float hfTestPrefFloat(const char* key) {

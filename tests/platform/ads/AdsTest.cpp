@@ -13,16 +13,20 @@ namespace {
 using ads::Event;
 using ads::OfflineNetwork;
 
-// Counts the game's steps and every touch the game's passes get to see.
+// Counts the game's steps and every touch and Escape the game's passes get to see.
 class AdsProbe : public Behaviour {
 public:
     static inline int updates = 0;
     static inline int touchesSeen = 0;
+    static inline int escapesSeen = 0;
     void Update() override {
         ++updates;
         touchesSeen += GetEngine().GetInput().TouchCount();
     }
-    void OnGui() override { touchesSeen += GetEngine().GetInput().TouchCount(); }
+    void OnGui() override {
+        touchesSeen += GetEngine().GetInput().TouchCount();
+        escapesSeen += GetEngine().GetInput().EscapeDown();
+    }
 };
 
 class AdsTest : public EngineFixture {
@@ -30,7 +34,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         BehaviourRegistry::Global().Register<AdsProbe>("AdsProbe");
-        AdsProbe::updates = AdsProbe::touchesSeen = 0;
+        AdsProbe::updates = AdsProbe::touchesSeen = AdsProbe::escapesSeen = 0;
         WritePng(root_ / "assets/Ads/banner.png", 640, 100);
         WritePng(root_ / "assets/Ads/interstitial.png", 540, 960);
         WriteScene("Game", "object Probe\n  behaviour AdsProbe\n");
@@ -153,6 +157,44 @@ TEST_F(AdsTest, InterstitialPausesTheGameAndATapOnTheCardClosesItWithoutReaching
     EXPECT_EQ(AdsProbe::touchesSeen, 0) << "the closing tap never reaches the game";
     EXPECT_EQ(CountDrawn("Ads/interstitial"), 0);
     EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is spent";
+}
+
+// Back (Escape) closes a full-screen ad as a phone's back does, and goes no further.
+TEST_F(AdsTest, EscapeClosesTheCardWithoutReachingTheGame) {
+    StartAds();
+    auto ad = LoadedInterstitial();
+    ad->Show();
+    Frames(1);
+    engine_->GetInput().Push({InputEvent::Kind::EscapeDown, 0, {}});
+    Frames(1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"Opened", "Closed"}));
+    Frames(1);
+    EXPECT_FALSE(engine_->Paused());
+    EXPECT_EQ(AdsProbe::escapesSeen, 0);
+}
+
+// The card (540 x 960 here) keeps its shape, centred, and shades the rest of the screen.
+TEST_F(AdsTest, OnAWideScreenTheCardKeepsItsShapeCentredOverAShade) {
+    backend_.SetScreenSize({1500, 2000});
+    StartAds();
+    auto ad = LoadedInterstitial();
+    ad->Show();
+    Frames(1);
+    const DrawItem* card = nullptr;
+    float shaded = 0;
+    for (const DrawItem& item : engine_->LastDrawList()) {
+        if (item.kind == DrawItem::Kind::Quad && item.sprite &&
+            item.sprite->Path() == "Ads/interstitial")
+            card = &item;
+        if (item.kind == DrawItem::Kind::Rect && item.color.a > 0.9f)
+            shaded += item.rect.w * item.rect.h;
+    }
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->corners[0].x, (1500 - 1125) / 2.0f);
+    EXPECT_FLOAT_EQ(card->corners[0].y, 0);
+    EXPECT_FLOAT_EQ(card->corners[2].x, (1500 + 1125) / 2.0f);
+    EXPECT_FLOAT_EQ(card->corners[2].y, 2000);
+    EXPECT_FLOAT_EQ(shaded, (1500 - 1125) * 2000.0f) << "the bands beside the card";
 }
 
 TEST_F(AdsTest, InterstitialClosesAfterFiveSecondsOfFrameTimeAndIgnoresAFingerAlreadyDown) {

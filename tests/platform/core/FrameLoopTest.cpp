@@ -1,5 +1,7 @@
 // The frame loop: hook order, GUI passes, deferred destroys, suspended
 // frames, scene switches, objects kept across switches and UI buttons.
+#include <algorithm>
+
 #include "../EngineFixture.h"
 
 namespace hf::test {
@@ -204,6 +206,64 @@ TEST_F(FrameLoopTest, SceneSwitchRebuildsAndKeepsSurvivors) {
     EXPECT_EQ(engine_->CurrentScene().Find("a"), nullptr);
 }
 
+// Pauses the game from the moment a behaviour asks, as a full-screen ad does.
+class PausingOverlay : public Overlay {
+public:
+    static inline bool pausing = false;
+    void Step(float, const Input&) override {}
+    void Draw(DrawList&) override {}
+    bool PausesGame() const override { return pausing; }
+};
+
+// Shows the full-screen ad and leaves for scene "B" in one step, as the menu's play button does.
+class AdShower : public Behaviour {
+public:
+    void Update() override {
+        PausingOverlay::pausing = true;
+        GetEngine().LoadScene("B");
+    }
+};
+
+// Behind a full-screen ad the scene it switched to makes its first step (no GUI pass, no
+// input), so that it shows as it will be when the ad closes; then it waits.
+TEST_F(FrameLoopTest, ASceneSwitchedToAsAPauseBeginsMakesItsFirstStepAndThenWaits) {
+    BehaviourRegistry::Global().Register<AdShower>("AdShower");
+    WriteScene("A", "object a\n  behaviour AdShower\n");
+    WriteScene("B", "object b\n  behaviour Recorder\n");
+    PausingOverlay overlay;
+    PausingOverlay::pausing = false;
+    Start("A", 1);
+    engine_->AddOverlay(&overlay);
+    Frames(1);
+    EXPECT_EQ(engine_->CurrentScene().Name(), "B");
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"b:Created"});
+    const uint64_t frames = engine_->FrameCount();
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"b:Start", "b:Update"}));
+    EXPECT_EQ(engine_->FrameCount(), frames + 1);
+    Frames(3);
+    EXPECT_TRUE(TakeEvents().empty()) << "once it has stepped, the paused scene waits";
+    PausingOverlay::pausing = false;
+    Frames(1);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"b:Update", "b:Gui"}));
+    engine_->RemoveOverlay(&overlay);
+}
+
+// Where the platform cannot end the program (a page) a quit is logged and the game plays on.
+TEST_F(FrameLoopTest, AQuitWhereThePlatformCannotEndTheProgramIsLoggedAndIgnored) {
+    WriteScene("A", "object a\n  behaviour Recorder\n");
+    Start("A", 1);
+    backend_.SetCanQuit(false);
+    engine_->Quit();
+    EXPECT_FALSE(engine_->QuitRequested());
+    EXPECT_EQ(std::count(log_.begin(), log_.end(),
+                         "headless: quit ignored: the program cannot end itself here"),
+              1);
+    backend_.SetCanQuit(true);
+    engine_->Quit();
+    EXPECT_TRUE(engine_->QuitRequested());
+}
+
 class ButtonTest : public FrameLoopTest {
 protected:
     void SetUp() override {
@@ -308,6 +368,60 @@ TEST_F(ButtonTest, AWindowWiderThanTheGameShowsItCentredAndTakesTouchesThere) {
     Frames(1);
     EXPECT_EQ(engine_->ScreenWidth(), 900);
     EXPECT_EQ(engine_->LastDrawList().originX, 0);
+}
+
+// Under a notch and a home indicator the game's area keeps inside the safe area and
+// takes touches there; the drawing bleeds into the covered edges, but not into a
+// pillarbox's bands.
+TEST_F(ButtonTest, TheAreaKeepsInsideTheSafeInsetsAndTheDrawingBleedsIntoThem) {
+    backend_.SetSafeInsets({0, 0, 120, 90});
+    Frames(1);
+    EXPECT_EQ(engine_->ScreenWidth(), 1080);
+    EXPECT_EQ(engine_->ScreenHeight(), 2340 - 210);
+    const DrawList& list = engine_->LastDrawList();
+    EXPECT_EQ(list.originY, 90);
+    EXPECT_EQ(list.bleed, (ScreenInsets{0, 0, 120, 90}));
+    Vec3 low = engine_->CurrentScene().Find("Canvas/low")->WorldPosition();
+    Touch(InputEvent::Kind::FingerDown, low.x, 90 + low.y);
+    Touch(InputEvent::Kind::FingerUp, low.x, 90 + low.y);
+    EXPECT_EQ(Presses(), std::vector<std::string>{"ctl:Press7"});
+
+    backend_.SetScreenSize({2000, 1000});
+    backend_.SetSafeInsets({60, 60, 0, 40});
+    Frames(1);
+    EXPECT_EQ(engine_->ScreenHeight(), 960);
+    EXPECT_EQ(engine_->ScreenWidth(), 720);
+    EXPECT_EQ(engine_->LastDrawList().originX, 60 + (1880 - 720) / 2);
+    EXPECT_EQ(engine_->LastDrawList().bleed, (ScreenInsets{0, 0, 0, 40}));
+}
+
+// Where fingers play, a button's touch area is at least twice the finger reach across.
+class ReachButtonTest : public ButtonTest {
+protected:
+    void SetUp() override {
+        fingerReachPixels_ = 150;
+        ButtonTest::SetUp();
+    }
+};
+
+TEST_F(ReachButtonTest, AButtonLowerThanTwiceTheReachTakesTouchesJustBesideIt) {
+    // "low" is 200 tall about y 585: its touch area is 300 tall, 400 wide as it is.
+    for (float y : {585.0f + 140, 585.0f - 140}) {
+        Touch(InputEvent::Kind::FingerDown, 540, y);
+        Touch(InputEvent::Kind::FingerUp, 540, y);
+    }
+    EXPECT_EQ(Presses(), (std::vector<std::string>{"ctl:Press7", "ctl:Press7"}));
+    Touch(InputEvent::Kind::FingerDown, 540, 585 + 160);
+    Touch(InputEvent::Kind::FingerUp, 540, 585 + 160);
+    Touch(InputEvent::Kind::FingerDown, 540 + 210, 585);
+    Touch(InputEvent::Kind::FingerUp, 540 + 210, 585);
+    EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(ButtonTest, WithoutAReachOnlyTheButtonsRectangleTakesTouches) {
+    Touch(InputEvent::Kind::FingerDown, 540, 585 + 120);
+    Touch(InputEvent::Kind::FingerUp, 540, 585 + 120);
+    EXPECT_TRUE(Presses().empty());
 }
 
 TEST_F(ButtonTest, HiddenButtonCannotBePressed) {
