@@ -37,6 +37,7 @@ int PlayGame(std::unique_ptr<hf::PlatformBackend> backend, hf::EngineConfig conf
         std::exit(hf::kExitFatal);
     });
     config.bootScene = game::kBootScene;
+    config.rootScenes = {game::kBootScene, game::kMenuScene};
     game::RegisterGameBehaviours();
     auto game = std::make_unique<Game>(std::move(backend), std::move(config));
     hf::ads::Sdk::Instance().Attach(game->engine);

@@ -7,7 +7,7 @@
 #include "app/Game.h"
 #include "game/GameBehaviours.h"
 #include "game/daily/DailyLevel.h"
-#include "platform/web/WebBackend.h"
+#include "platform/Backend.h"
 #include "platform/web/WebTestHooks.h"
 
 namespace {
@@ -25,12 +25,8 @@ std::string AnswerTestQuestion(const std::string& question) {
 
 int main() {
     hf::SetWebTestAnswers(AnswerTestQuestion);
-    // From the menu (and the boot screen before it) the browser's back leaves
-    // the page; in level selection and a level it is the game's Escape.
-    auto backend =
-        std::make_unique<hf::WebBackend>(std::set<std::string>{game::kBootScene, "Menu"});
     // A fingertip's slack beside small targets: about 4 mm, 22 CSS pixels.
     hf::EngineConfig config;
     config.fingerReachPixels = 22 * static_cast<float>(emscripten_get_device_pixel_ratio());
-    return app::PlayGame(std::move(backend), std::move(config));
+    return app::PlayGame(hf::CreatePlayBackend(), std::move(config));
 }

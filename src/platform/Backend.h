@@ -6,7 +6,9 @@
 //
 // Adding a backend: a folder under src/platform/ with a class deriving from
 // PlatformBackend, one line in Backends.cpp's list, one condition in
-// src/platform/CMakeLists.txt.
+// src/platform/CMakeLists.txt. Every program, the browser's included, takes
+// its backend from that list (CreatePlayBackend) and tells it what it needs
+// through EngineConfig (Engine.h).
 #pragma once
 
 #include <filesystem>

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct EngineConfig {
     // touch on a target takes it. A button's touch area is then at least twice as
     // wide and tall.
     float fingerReachPixels = 0;
+    // The first screens, where the platform's own back (a phone's, a browser's)
+    // leaves the app; in every other scene it is the game's Escape.
+    std::set<std::string> rootScenes;
     Log::Listener logListener;  // hears every log line, the engine's first included
 };
 

@@ -15,10 +15,7 @@
 
 namespace hf {
 
-WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
-    : files_(memory_, kDataDir, kStorageKeyPrefix),
-      renderer_(files_),
-      scenesBackLeaves_(std::move(scenesBackLeaves)) {
+WebBackend::WebBackend() : files_(memory_, kDataDir, kStorageKeyPrefix), renderer_(files_) {
     for (size_t i = 0; i < kPackedFileCount; ++i)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
@@ -126,7 +123,7 @@ void WebBackend::ShareText(const std::string& text) { hfShareText(text.c_str());
 
 void WebBackend::ShowScene(const std::string& name) {
     hfSetScene(name.c_str());
-    hfSetBackTrap(scenesBackLeaves_.count(name) == 0);
+    hfSetBackTrap(engine_->Config().rootScenes.count(name) == 0);
 }
 
 std::unique_ptr<PlatformBackend> CreateWebBackend() { return std::make_unique<WebBackend>(); }

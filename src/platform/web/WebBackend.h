@@ -24,7 +24,7 @@ namespace hf {
 class WebBackend final : public PlatformBackend {
 public:
     // In the scenes named in `scenesBackLeaves` the browser's back leaves the page.
-    explicit WebBackend(std::set<std::string> scenesBackLeaves = {});
+    WebBackend();
 
     const char* Name() const override { return "web"; }
     // Hands the frames to the browser and returns false at once.
@@ -79,7 +79,6 @@ private:
     LocalStorageFileSystem files_;
     WebRenderer renderer_;
     WebAudio audio_;
-    std::set<std::string> scenesBackLeaves_;
     Engine* engine_ = nullptr;
     FrameClock clock_;
     ScreenSize screen_;
