@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/GameBehaviours.h"
+#include "game/records/RecordMergeRules.h"
 #include "platform/Error.h"
 #include "platform/ads/Sdk.h"
 
@@ -39,6 +40,7 @@ int PlayGame(std::unique_ptr<hf::PlatformBackend> backend, hf::EngineConfig conf
     config.bootScene = game::kBootScene;
     game::RegisterGameBehaviours();
     auto game = std::make_unique<Game>(std::move(backend), std::move(config));
+    game::records::SetRecordMergeRules(game->engine.GetPrefs());
     hf::ads::Sdk::Instance().Attach(game->engine);
     game->engine.Boot();
     if (!game->backend->RunLoop(game->engine)) {

@@ -70,6 +70,11 @@ void LevelScript::Update() {
             FillGrid(SelPage);
             RunStep = kIdleStep;
             break;
+        case kIdleStep:
+            if (GetEngine().GetPrefs().Revision() == ShownRevision) break;
+            ReadRecord();
+            RunStep = kFillStep;
+            break;
         case kExitStep:
             RunStep = kDoneStep;
             GetEngine().LoadScene("Menu");

@@ -4,7 +4,8 @@
 // animation frame, timed by the frames' timestamps); while the page is hidden
 // no frame runs and the clock restarts on return. Files live in memory (the
 // assets are built into the program: PackedAssets.h) with the data folder
-// kept in local storage (LocalStorageFileSystem.h). Escape, the browser's back and the
+// kept in the page's store (BrowserStorageFileSystem.h); a save of another
+// tab of the site is merged into this one's preferences (Prefs::MergeStoredChange). Escape, the browser's back and the
 // page's on-screen back control are the Escape key; in every scene but those
 // named "back leaves", a history entry keeps the browser's back inside the game.
 #pragma once
@@ -14,7 +15,7 @@
 
 #include "platform/Backend.h"
 #include "platform/web/FrameClock.h"
-#include "platform/web/LocalStorageFileSystem.h"
+#include "platform/web/BrowserStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -60,7 +61,6 @@ public:
 
     static constexpr const char* kDataDir = "/data";
     static constexpr const char* kAssetDir = "/assets";
-    static constexpr const char* kStorageKeyPrefix = "hexfill/";
     static constexpr int kEventsPerRead = 256;
 
 private:
@@ -70,7 +70,8 @@ private:
     void EndGame();
 
     MemoryFileSystem memory_;
-    LocalStorageFileSystem files_;
+    BrowserStorageFileSystem files_;
+    std::string storeProblem_;  // why the store cannot be used, said once the log is there
     WebRenderer renderer_;
     WebAudio audio_;
     std::set<std::string> scenesBackLeaves_;
