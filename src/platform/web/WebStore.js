@@ -66,7 +66,7 @@ var LibraryHexfillStore = {
     },
 
     readAll: function(ready) {
-      var files = {}, cannot = function(e) {
+      var files = {}, bad = null, cannot = function(e) {
         ready('the stored progress cannot be read (' + HFStore.describe(e) + ')');
       };
       try {
@@ -78,12 +78,14 @@ var LibraryHexfillStore = {
       cursor.onsuccess = function() {
         var at = cursor.result;
         if (!at) return;
-        if (typeof at.key !== 'string' || typeof at.value !== 'string')
-          throw new TypeError('the file "' + at.key + '" reads as ' + typeof at.value);
+        if (typeof at.key !== 'string' || typeof at.value !== 'string') {
+          bad = new TypeError('the file "' + at.key + '" reads as ' + typeof at.value);
+          return tx.abort();
+        }
         files[at.key] = at.value;
         at.continue();
       };
-      tx.onabort = function() { cannot(tx.error || cursor.error); };
+      tx.onabort = function() { cannot(bad || tx.error || cursor.error); };
       tx.oncomplete = function() {
         HFStore.files = files;
         HFStore.known = Object.assign({}, files);
@@ -229,9 +231,9 @@ var LibraryHexfillStore = {
       try {
         tx = HFStore.db.transaction(HFStore.tableName, 'readwrite', {durability: 'strict'});
       } catch (e) {
-        return HFStore.failed(names, e, writes);
+        return HFStore.failed(names, e);
       }
-      var table = tx.objectStore(HFStore.tableName), changed = false;
+      var table = tx.objectStore(HFStore.tableName), changed = false, refused = null;
       names.forEach(function(name) {
         var request = table.get(name);
         request.onsuccess = function() {
@@ -239,15 +241,20 @@ var LibraryHexfillStore = {
           if (found[name] !== expected[name]) changed = true;
           if (--left > 0) return;
           if (changed) return tx.abort();
-          names.forEach(function(n) {
-            if (writes[n] === undefined) table.delete(n);
-            else table.put(writes[n], n);
-          });
+          try {
+            names.forEach(function(n) {
+              if (writes[n] === undefined) table.delete(n);
+              else table.put(writes[n], n);
+            });
+          } catch (e) {
+            refused = e;  // a put refused at once (a full quota, say): none of the batch is written
+            tx.abort();
+          }
         };
       });
       tx.oncomplete = function() { HFStore.written(names, writes); };
       tx.onabort = function() {
-        if (!changed) return HFStore.failed(names, tx.error, writes);
+        if (!changed) return HFStore.failed(names, refused || tx.error);
         HFStore.writing = false;
         names.forEach(function(name) { HFStore.dirty[name] = true; });
         HFStore.take(found);
@@ -268,20 +275,21 @@ var LibraryHexfillStore = {
       HFStore.schedule();
     },
 
-    // The changes stay to be written with the next; a full store first gives up
-    // the damaged copies set aside in it, which are then not written at all.
-    failed: function(names, error, writes) {
+    // The changes stay to be written with the next. A full store first gives up
+    // the damaged copies set aside in it, to make room, and tries again at once.
+    failed: function(names, error) {
       HFStore.writing = false;
       names.forEach(function(name) { HFStore.dirty[name] = true; });
       var full = error && error.name === 'QuotaExceededError';
-      var damaged = names.filter(function(name) {
-        return full && writes[name] !== undefined && /\.damaged-/.test(name);
+      var damaged = Object.keys(HFStore.files).filter(function(name) {
+        return full && /\.damaged-/.test(name);
       });
       damaged.forEach(function(name) {
-        HFStore.say('web: the damaged copy ' + name + ' (' + writes[name].length + ' bytes) ' +
+        HFStore.say('web: the damaged copy ' + name + ' (' + HFStore.files[name].length + ' bytes) ' +
                     'does not fit in the browser\'s storage and is given up');
         delete HFStore.files[name];
-        HFStore.handOver(name, undefined, undefined);
+        HFStore.dirty[name] = true;
+        HFStore.handOver(name, undefined, HFStore.known[name]);
       });
       if (damaged.length > 0) return HFStore.schedule();
       if (!HFStore.failing)
