@@ -108,7 +108,7 @@ void Prefs::SetFloat(const std::string& key, float value) {
 
 void Prefs::MergeStoredChange(std::string_view before) {
     StoreFile stored = ReadStoreFile(storePath_);
-    if (stored.state == FileState::kMissing) return Save();  // set aside elsewhere: ours is the store
+    if (stored.state == FileState::kMissing) return Save();  // set aside elsewhere: ours stands
     if (stored.state != FileState::kGood) return;  // a damaged store is set aside at the next start
     std::string ignored;
     PrefsValues base = DecodePrefs(before, ignored).value_or(PrefsValues{});

@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "platform/FileSystem.h"
-#include "platform/PrefsMerge.h"
 #include "platform/PrefsFile.h"
+#include "platform/PrefsMerge.h"
 
 namespace hf {
 
@@ -39,7 +39,9 @@ public:
     void SetFloat(const std::string& key, float value);
 
     // How values of keys starting with `keyPrefix` merge with another copy's.
-    void SetMergeRule(std::string keyPrefix, MergeRule rule) { rules_.Add(std::move(keyPrefix), rule); }
+    void SetMergeRule(std::string keyPrefix, MergeRule rule) {
+        rules_.Add(std::move(keyPrefix), rule);
+    }
     // The store file now holds what another copy of the game saved; `before`
     // is the file's text as this copy last knew it, the base of the merge. The
     // other's changes are taken, this copy's own kept by their keys' rules, and

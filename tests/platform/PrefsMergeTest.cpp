@@ -25,19 +25,15 @@ TEST(PrefsMergeTest, EachKeyMergesByItsRule) {
         float base, mine, theirs, merged;
     };
     const Case cases[] = {
-        {"Count", 5, 6, 6, 7},      // a win on each side from one base: both count
-        {"Count", 5, 7, 6, 8},
-        {"Count", 5, 5, 9, 9},      // changed there only
-        {"Count", 5, 8, 5, 8},      // changed here only
-        {"Count", 5, 3, 6, 6},      // lowered here (a store that started over): never lower
-        {"Max", 5, 7, 6, 7},
-        {"Max", 5, 6, 8, 8},
-        {"Best", 50, 40, 45, 40},
-        {"Best", 50, 45, 40, 40},
+        {"Count", 5, 6, 6, 7},  // a win on each side from one base: both count
+        {"Count", 5, 7, 6, 8},     {"Count", 5, 5, 9, 9},  // changed there only
+        {"Count", 5, 8, 5, 8},                             // changed here only
+        {"Count", 5, 3, 6, 6},  // lowered here (a store that started over): never lower
+        {"Max", 5, 7, 6, 7},       {"Max", 5, 6, 8, 8},
+        {"Best", 50, 40, 45, 40},  {"Best", 50, 45, 40, 40},
         {"Best", 0, 40, 0.0f, 40},  // no time there yet
-        {"Best", 50, 0, 45, 45},
-        {"BestKept", 50, 40, 45, 40},
-        {"Other", 1, 2, 3, 2},      // changed on both sides: this copy's
+        {"Best", 50, 0, 45, 45},   {"BestKept", 50, 40, 45, 40},
+        {"Other", 1, 2, 3, 2},  // changed on both sides: this copy's
         {"Other", 1, 1, 3, 3},
     };
     for (const Case& c : cases) {
@@ -57,8 +53,8 @@ TEST(PrefsMergeTest, KeysMissingOnEitherSideAreTakenFromTheOther) {
     PrefsValues mine{{{"Count", 2}, {"Mine", 5}}, {{"Best", 9}}};
     PrefsValues theirs{{{"Count", 1}, {"Kept", 4}, {"Theirs", 6}}, {}};
     PrefsValues merged = MergePrefs(base, mine, theirs, Rules());
-    EXPECT_EQ(merged.ints, (std::map<std::string, int>{
-                               {"Count", 2}, {"Kept", 4}, {"Mine", 5}, {"Theirs", 6}}));
+    EXPECT_EQ(merged.ints,
+              (std::map<std::string, int>{{"Count", 2}, {"Kept", 4}, {"Mine", 5}, {"Theirs", 6}}));
     EXPECT_EQ(merged.floats, (std::map<std::string, float>{{"Best", 9}}));
 }
 

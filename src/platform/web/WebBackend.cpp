@@ -22,9 +22,7 @@ BrowserStorageFileSystem* storedFolder = nullptr;  // the one page's, for WebSto
 }  // namespace
 
 WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
-    : files_(memory_, kDataDir),
-      renderer_(files_),
-      scenesBackLeaves_(std::move(scenesBackLeaves)) {
+    : files_(memory_, kDataDir), renderer_(files_), scenesBackLeaves_(std::move(scenesBackLeaves)) {
     for (size_t i = 0; i < kPackedFileCount; ++i)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
@@ -35,7 +33,8 @@ WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
     webgl_ = hfGlStart() != 0;
     std::string why;
     if (!files_.Restore(why))
-        storeProblem_ = "web: " + why + ": the progress is kept in memory only and nothing is saved";
+        storeProblem_ =
+            "web: " + why + ": the progress is kept in memory only and nothing is saved";
     storedFolder = &files_;
 }
 

@@ -4,18 +4,19 @@
 // animation frame, timed by the frames' timestamps); while the page is hidden
 // no frame runs and the clock restarts on return. Files live in memory (the
 // assets are built into the program: PackedAssets.h) with the data folder
-// kept in the page's store (BrowserStorageFileSystem.h); a save of another
-// tab of the site is merged into this one's preferences (Prefs::MergeStoredChange). Escape, the browser's back and the
-// page's on-screen back control are the Escape key; in every scene but those
-// named "back leaves", a history entry keeps the browser's back inside the game.
+// kept in the page's store (BrowserStorageFileSystem.h); another tab's save
+// is merged into this one's preferences (Prefs::MergeStoredChange). Escape,
+// the browser's back and the page's on-screen back control are the Escape
+// key; in every scene but those named "back leaves", a history entry keeps
+// the browser's back inside the game.
 #pragma once
 
 #include <set>
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/web/FrameClock.h"
 #include "platform/web/BrowserStorageFileSystem.h"
+#include "platform/web/FrameClock.h"
 #include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"

@@ -2,6 +2,7 @@
 // panel's camera, their cool-down, and leaving the play scene with Escape or
 // the HUD's back button.
 #include "PlayFixture.h"
+#include "game/records/RecordKeys.h"
 
 namespace game::test {
 namespace {
@@ -64,7 +65,8 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
         SCOPED_TRACE(record);
         engine_.reset();
         StartFixtureRested();
-        Play().RecordTime = record;  // as if read from the store
+        engine_->GetPrefs().SetFloat(records::RecordTimeKey(Play().SelDiff, Play().SelLevel),
+                                     record);  // the store's record, read again at completion
         PlaceAllBut(5, -1);
         Run(kPanelFrames);
         ASSERT_TRUE(At("FinalPanel").ActiveSelf());
