@@ -22,6 +22,7 @@ var LibraryHexfillStore = {
     writing: false,
     failing: false,   // the last write failed, and the log said so
     oldKeys: null,    // local storage keys carried over, removed once the database holds them
+    carried: {},      // the files carried over: the base of a merge until the database holds them
     channel: null,
     restored: false,  // the game has read the files: changes are handed to it from then on
 
@@ -122,6 +123,7 @@ var LibraryHexfillStore = {
       }
       if (keys.length === 0) return;
       HFStore.files = files;
+      HFStore.carried = Object.assign({}, files);
       HFStore.oldKeys = keys;
       for (var carried in files) HFStore.touch(carried);
     },
@@ -172,7 +174,7 @@ var LibraryHexfillStore = {
       }).sort().reverse();
       var before = {};
       names.forEach(function(name) {
-        before[name] = HFStore.known[name];
+        before[name] = name in HFStore.known ? HFStore.known[name] : HFStore.carried[name];
         var bytes = found[name];
         if (bytes === undefined) {
           delete HFStore.known[name];
@@ -271,6 +273,7 @@ var LibraryHexfillStore = {
       if (HFStore.channel) HFStore.channel.postMessage(names);
       if (HFStore.failing) HFStore.say('web: saving works again');
       HFStore.failing = false;
+      HFStore.carried = {};
       if (HFStore.oldKeys) HFStore.removeOldKeys();
       HFStore.schedule();
     },
