@@ -68,3 +68,38 @@ test('two tabs of one site keep every win either shows, counted once each', { ti
     await server.close();
   }
 });
+
+// A tab that never hears of the other's saves (no BroadcastChannel) writes over a store
+// that changed under it: the write is refused, merged with what is stored and made again.
+test('a tab deaf to the other loses none of either\'s wins when both win the same level', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  try {
+    const a = await openPhone(browser);
+    const seed = await openSitePage(a.context, server.url);
+    await putDatabaseFiles(seed, { 'prefs.txt': prefsText(wonLevels(5)) });
+    const b = await openSecondTab(a.context);
+    await b.page.addInitScript(() => { delete window.BroadcastChannel; });
+    await b.page.goto(server.url);
+    await b.game.openLevelSelection();
+    await openLevel(b.game, 5);
+    await a.page.bringToFront();
+    await a.page.goto(server.url);
+    await a.game.openLevelSelection();
+    await openLevel(a.game, 5);
+    const first = await a.game.solve(levelSolution(0, 5));
+    await b.page.bringToFront();
+    const second = await b.game.solve(levelSolution(0, 5));
+    await b.game.frames(10);
+
+    const stored = await storedRecords(seed);
+    assert.equal(stored.ints.RecordAllCount, 7);
+    assert.equal(stored.ints.RecordCount_0_5, 2);
+    assert.equal(stored.ints.RunMaxLevel_0, 6);
+    assert.equal(panelTime(stored.floats.RecordTime_0_5), [first, second].sort()[0]);
+    assert.deepEqual([...a.errors, ...b.errors], []);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
