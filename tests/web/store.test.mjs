@@ -1,6 +1,7 @@
 // The browser's store under a hostile browser: storage that can be written but
-// not read, a browser killed right after a win, a store full to its quota, and
-// an old local storage store whose keys cannot be removed.
+// not read, a browser killed right after a win, a store full to its quota or
+// refusing every write for a while, and an old local storage store whose keys
+// cannot be removed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -153,6 +154,38 @@ test('a damaged store of 3 MB in a full quota is set aside or given up with a li
       assert.deepEqual(errors, [], what);
       await context.close();
     }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test('a store refusing every write says so once and saves as soon as it takes writes again', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  try {
+    const { page, game, errors } = await openPhone(browser);
+    await page.addInitScript(() => {
+      window.hexfillStoreFull = true;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function(value, key) {
+        if (window.hexfillStoreFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return put.call(this, value, key);
+      };
+    });
+    await page.goto(server.url);
+    await game.openLevelSelection();
+    for (let tap = 0; tap < 3; tap++) {
+      await game.tapObject('GuiPanel/MenuPanel/Canvas/PbSound');
+      await game.frames(5);
+    }
+    const said = async (pattern) => (await game.log()).filter((line) => pattern.test(line));
+    assert.equal((await said(/did not keep the last save \(QuotaExceededError/)).length, 1);
+    await page.evaluate(() => { window.hexfillStoreFull = false; });
+    await game.waitUntil('the save to be made again', async () => (await said(/saving works again/)).length === 1, 20000);
+    const site = await openSitePage(page.context(), server.url);
+    assert.equal(parsePrefs((await databaseFiles(site))['prefs.txt']).ints['Settings.SoundOff'], 1, 'three switches: off');
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
     await server.close();

@@ -21,6 +21,7 @@ var LibraryHexfillStore = {
     scheduled: false,
     writing: false,
     failing: false,   // the last write failed, and the log said so
+    retryMs: 5000,    // how soon a failed write is tried again, when no change comes first
     oldKeys: null,    // local storage keys carried over, removed once the database holds them
     carried: {},      // the files carried over: the base of a merge until the database holds them
     channel: null,
@@ -278,8 +279,9 @@ var LibraryHexfillStore = {
       HFStore.schedule();
     },
 
-    // The changes stay to be written with the next. A full store first gives up
-    // the damaged copies set aside in it, to make room, and tries again at once.
+    // The changes stay to be written with the next change, or after a while. A full
+    // store first gives up the damaged copies set aside in it, to make room, and
+    // tries again at once.
     failed: function(names, error) {
       HFStore.writing = false;
       names.forEach(function(name) { HFStore.dirty[name] = true; });
@@ -297,8 +299,9 @@ var LibraryHexfillStore = {
       if (damaged.length > 0) return HFStore.schedule();
       if (!HFStore.failing)
         HFStore.say('web: the browser did not keep the last save (' + HFStore.describe(error) +
-                    '): the progress is kept in memory and saved again with the next change');
+                    '): the progress is kept in memory and saved again as soon as it can be');
       HFStore.failing = true;
+      setTimeout(HFStore.schedule, HFStore.retryMs);
     }
   },
 
