@@ -11,7 +11,6 @@ import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, Game, sl
 import { PipeBrowser } from './pipe-chromium.mjs';
 import { prefsText, parsePrefs, wonLevels, openSitePage, putDatabaseFiles, databaseFiles, putLocalStorageFiles, localStorageFiles } from './store-fixtures.mjs';
 
-const insecure = () => new DOMException('The operation is insecure.', 'SecurityError');
 const SEEDED = { 'prefs.txt': prefsText(wonLevels(5)), 'prefs.txt.bak': prefsText(wonLevels(4)) };
 
 // Each override is an init script: what privacy tools and partitioned storage do to
