@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/GameBehaviours.h"
+#include "game/records/RecordMergeRules.h"
 #include "platform/ads/Sdk.h"
 #include "platform/core/Error.h"
 
@@ -40,6 +41,7 @@ int PlayGame(std::unique_ptr<hf::PlatformBackend> backend, hf::EngineConfig conf
     config.rootScenes = {game::kBootScene, game::kMenuScene};
     game::RegisterGameBehaviours();
     auto game = std::make_unique<Game>(std::move(backend), std::move(config));
+    game::records::SetRecordMergeRules(game->engine.GetPrefs());
     hf::ads::Sdk::Instance().Attach(game->engine);
     game->engine.Boot();
     if (!game->backend->RunLoop(game->engine)) {

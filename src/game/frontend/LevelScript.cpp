@@ -62,6 +62,11 @@ void LevelScript::Update() {
             FillGrid(SelPage);
             RunStep = kIdleStep;
             break;
+        case kIdleStep:
+            if (GetEngine().GetPrefs().Revision() == ShownRevision) break;
+            ReadRecord();
+            RunStep = kFillStep;
+            break;
         case kExitStep:
             RunStep = kDoneStep;
             GetEngine().LoadScene("Menu");

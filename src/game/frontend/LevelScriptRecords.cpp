@@ -6,7 +6,10 @@
 
 namespace game {
 
-void LevelScript::ReadRecord() { ReadRecord(GetEngine().GetPrefs(), SelDiff); }
+void LevelScript::ReadRecord() {
+    ShownRevision = GetEngine().GetPrefs().Revision();
+    ReadRecord(GetEngine().GetPrefs(), SelDiff);
+}
 
 // Every slot is read, though only the first kLevelsPerDifficulty ever hold values.
 void LevelScript::ReadRecord(const hf::Prefs& prefs, int diff) {

@@ -171,6 +171,7 @@ void PlayScript::StepCompletion(bool waiting) {
             StartScript::BannerViewReloadFlag = true;
             GetEngine().GetLog().Write("Final 10000  " + std::to_string(SelDiff) + " " +
                                        std::to_string(SelLevel));
+            ReadRecord(SelDiff, SelLevel);  // as stored now: another tab may have won meanwhile
             NewBestFlag = BeatsRecord(CurrentRunTime);
             WriteRecord(SelDiff, SelLevel, CurrentRunTime);
             StepCount = kRecordsToEffects;

@@ -109,6 +109,19 @@ void Prefs::SetFloat(const std::string& key, float value) {
     Save();
 }
 
+void Prefs::MergeStoredChange(std::string_view before) {
+    StoreFile stored = ReadStoreFile(storePath_);
+    if (stored.state == FileState::kMissing) return Save();  // set aside elsewhere: ours stands
+    if (stored.state != FileState::kGood) return;  // a damaged store is set aside at the next start
+    std::string ignored;
+    PrefsValues base = DecodePrefs(before, ignored).value_or(PrefsValues{});
+    PrefsValues merged = MergePrefs(base, values_, stored.values, rules_);
+    std::string text = EncodePrefs(merged);  // compared as text: a NaN equals itself
+    if (text != EncodePrefs(values_)) ++revision_;
+    values_ = std::move(merged);
+    if (text != EncodePrefs(stored.values)) Save();
+}
+
 // Left behind only by a save that was cut off; the store itself is whole.
 void Prefs::RemoveStaleTemporaryFiles() {
     fs_.Unlink(tempPath_);

@@ -7,15 +7,19 @@
 // where it is and never written over: the game plays on from memory. One copy
 // of the game at a time saves into a folder (prefs.lock); another, or one that
 // cannot take the lock for any other reason, says so and saves nothing. The
-// file format is described in the README.
+// file format is described in the README. Where copies of the game share one
+// store that takes every save (browser tabs), the store tells each copy of the
+// others' saves, and the copies merge (PrefsMerge.h).
 #pragma once
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/store/FileSystem.h"
 #include "platform/store/PrefsFile.h"
+#include "platform/store/PrefsMerge.h"
 
 namespace hf {
 
@@ -34,6 +38,18 @@ public:
     float GetFloat(const std::string& key) const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
+
+    // How values of keys starting with `keyPrefix` merge with another copy's.
+    void SetMergeRule(std::string keyPrefix, MergeRule rule) {
+        rules_.Add(std::move(keyPrefix), rule);
+    }
+    // The store file now holds what another copy of the game saved; `before`
+    // is the file's text as this copy last knew it, the base of the merge. The
+    // other's changes are taken, this copy's own kept by their keys' rules, and
+    // the merge is saved when the file lacks any of it.
+    void MergeStoredChange(std::string_view before);
+    // Grows at each merge that changed a value: a reader holding copies reads again.
+    int Revision() const { return revision_; }
 
     const std::filesystem::path& StorePath() const { return storePath_; }
     // The previous generation of the store, loaded when the store is damaged or missing.
@@ -65,6 +81,8 @@ private:
     std::filesystem::path dir_, storePath_, backupPath_, tempPath_, backupTempPath_;
     FileSystem& fs_;
     PrefsValues values_;
+    MergeRules rules_;
+    int revision_ = 0;
     bool hasFolder_ = true;
     int lock_ = -1;
     bool saveAllowed_ = true;    // false without a folder or lock, or while a store stays in place

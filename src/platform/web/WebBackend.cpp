@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/core/Engine.h"
@@ -15,19 +16,34 @@
 
 namespace hf {
 
-WebBackend::WebBackend() : files_(memory_, kDataDir, kStorageKeyPrefix), renderer_(files_) {
+namespace {
+
+BrowserStorageFileSystem* storedFolder = nullptr;  // the one page's, for WebStore.js
+
+}  // namespace
+
+WebBackend::WebBackend() : files_(memory_, kDataDir), renderer_(files_) {
     for (size_t i = 0; i < kPackedFileCount; ++i)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
     hfPageStart();
     ReadPageSize();  // before the context, which then makes its buffers once
     webgl_ = hfGlStart() != 0;
-    files_.Restore();  // blocked storage: the store starts empty and says so when it saves
+    std::string why;
+    if (!files_.Restore(why))
+        storeProblem_ =
+            "web: " + why + ": the progress is kept in memory only and nothing is saved";
+    storedFolder = &files_;
 }
 
 bool WebBackend::RunLoop(Engine& engine) {
     engine_ = &engine;
     engine.AddSceneListener([this](const std::string& name) { ShowScene(name); });
+    if (!storeProblem_.empty()) LogLine(storeProblem_);
+    files_.OnStoredChange([&engine](const std::string& name, const std::string& before) {
+        Prefs& prefs = engine.GetPrefs();
+        if (name == prefs.StorePath().filename().string()) prefs.MergeStoredChange(before);
+    });
     ShowScene(engine.CurrentScene().Name());
     InstallWebTestHooks(engine, *this);
     if (!webgl_) {
@@ -129,3 +145,20 @@ void WebBackend::ShowScene(const std::string& name) {
 std::unique_ptr<PlatformBackend> CreateWebBackend() { return std::make_unique<WebBackend>(); }
 
 }  // namespace hf
+
+// Called by WebStore.js.
+extern "C" {
+
+// Another tab stored `size` bytes as file `name` (`present` 0: it removed the
+// file) over the `beforeSize` bytes this page last knew committed there; both
+// buffers come from malloc and are freed here.
+EMSCRIPTEN_KEEPALIVE void hfStoreChanged(const char* name, char* bytes, int size, int present,
+                                         char* before, int beforeSize) {
+    std::string now(bytes, static_cast<size_t>(size)), was(before, static_cast<size_t>(beforeSize));
+    std::free(bytes);
+    std::free(before);
+    if (hf::storedFolder) hf::storedFolder->TakeStoredChange(name, now, present != 0, was);
+}
+
+EMSCRIPTEN_KEEPALIVE void hfStoreSays(const char* line) { hf::LogLine(line); }
+}

@@ -4,9 +4,11 @@
 // animation frame, timed by the frames' timestamps); while the page is hidden
 // no frame runs and the clock restarts on return. Files live in memory (the
 // assets are built into the program: PackedAssets.h) with the data folder
-// kept in local storage (LocalStorageFileSystem.h). Escape, the browser's back and the
-// page's on-screen back control are the Escape key; in every scene but those
-// named "back leaves", a history entry keeps the browser's back inside the game.
+// kept in the page's store (BrowserStorageFileSystem.h); another tab's save
+// is merged into this one's preferences (Prefs::MergeStoredChange). Escape,
+// the browser's back and the page's on-screen back control are the Escape
+// key; in every scene but those named "back leaves", a history entry keeps
+// the browser's back inside the game.
 #pragma once
 
 #include <set>
@@ -14,7 +16,7 @@
 
 #include "platform/Backend.h"
 #include "platform/core/FrameClock.h"
-#include "platform/web/LocalStorageFileSystem.h"
+#include "platform/web/BrowserStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -23,7 +25,7 @@ namespace hf {
 
 class WebBackend final : public PlatformBackend {
 public:
-    // In the scenes named in `scenesBackLeaves` the browser's back leaves the page.
+    // In the engine's root scenes (EngineConfig) the browser's back leaves the page.
     WebBackend();
 
     const char* Name() const override { return "web"; }
@@ -66,7 +68,6 @@ public:
 
     static constexpr const char* kDataDir = "/data";
     static constexpr const char* kAssetDir = "/assets";
-    static constexpr const char* kStorageKeyPrefix = "hexfill/";
     static constexpr int kEventsPerRead = 256;
 
 private:
@@ -76,7 +77,8 @@ private:
     void ReadPageSize();
 
     MemoryFileSystem memory_;
-    LocalStorageFileSystem files_;
+    BrowserStorageFileSystem files_;
+    std::string storeProblem_;  // why the store cannot be used, said once the log is there
     WebRenderer renderer_;
     WebAudio audio_;
     Engine* engine_ = nullptr;

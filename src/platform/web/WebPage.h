@@ -1,7 +1,7 @@
 // The page side of the web backend, written in JavaScript (WebPage.js, linked
 // with emcc --js-library): the canvas and its WebGL drawing, images and texts
-// as textures, input, visibility, back navigation, local storage and the
-// status line. Strings are UTF-8; sizes are device pixels.
+// as textures, input, visibility, back navigation and the status line
+// (the data folder's store is WebStore.h). Strings are UTF-8; sizes are device pixels.
 #pragma once
 
 #include <cstdint>
@@ -67,15 +67,4 @@ int hfImageState(int texture);
 // the left and right padding, in texture pixels.
 int hfTextTexture(const char* text, int px, int align, int* metrics);
 void hfTextureFree(int texture);
-
-// --- local storage: 0 done, 1 full, 2 blocked (private mode, storage disabled)
-int hfStorageWrite(const char* key, const char* data, int size);
-int hfStorageRemove(const char* key);
-// The rest of every key that starts with `prefix` (none holding "/" or a line
-// break), one a line, in a buffer to free(); null, with `error` set, when
-// storage cannot be read.
-char* hfStorageNames(const char* prefix, int* error);
-// The bytes stored under `key` in a buffer to free(), their count in `size`;
-// null when there are none.
-char* hfStorageRead(const char* key, int* size);
 }

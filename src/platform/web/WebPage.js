@@ -275,26 +275,6 @@ var LibraryHexfillPage = {
       return ctx;
     },
 
-    storageError: function(e) {
-      var full = e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014 ||
-                       e.name === 'NS_ERROR_DOM_QUOTA_REACHED');
-      return full ? 1 : 2;
-    },
-
-    // Bytes as a string of char codes 0-255, which local storage keeps exactly.
-    bytesToString: function(bytes) {
-      var parts = [];
-      for (var i = 0; i < bytes.length; i += 8192)
-        parts.push(String.fromCharCode.apply(null, bytes.subarray(i, i + 8192)));
-      return parts.join('');
-    },
-
-    stringToBytes: function(text) {
-      var bytes = new Uint8Array(text.length);
-      for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
-      return bytes;
-    },
-
     // The frame from one place to another (each a FramePoint, WebFrame.h), its
     // batches four ints each as hfGlDraw takes them; only their clears when `clearsOnly`.
     drawBatches: function(batches, batchCount, fromBatch, fromVertex, toBatch, toVertex,
@@ -626,59 +606,6 @@ var LibraryHexfillPage = {
     if (HF.textures[id] && !HF.gl.isContextLost()) HF.gl.deleteTexture(HF.textures[id]);
     delete HF.textures[id];
     delete HF.states[id];
-  },
-
-  hfStorageWrite__deps: ['$HF'],
-  hfStorageWrite: function(key, data, size) {
-    try {
-      window.localStorage.setItem(UTF8ToString(key),
-                                  HF.bytesToString(HEAPU8.subarray(data, data + size)));
-      return 0;
-    } catch (e) {
-      return HF.storageError(e);
-    }
-  },
-
-  hfStorageRemove__deps: ['$HF'],
-  hfStorageRemove: function(key) {
-    try {
-      window.localStorage.removeItem(UTF8ToString(key));
-      return 0;
-    } catch (e) {
-      return HF.storageError(e);
-    }
-  },
-
-  hfStorageNames__deps: ['$HF', 'malloc'],
-  hfStorageNames: function(prefix, error) {
-    prefix = UTF8ToString(prefix);
-    try {
-      var store = window.localStorage, names = [];
-      for (var i = 0; i < store.length; i++) {
-        var key = store.key(i), name = key.slice(prefix.length);
-        if (key.indexOf(prefix) === 0 && name && !/[\/\n]/.test(name)) names.push(name);
-      }
-      var text = names.join('\n'), size = lengthBytesUTF8(text) + 1, out = _malloc(size);
-      stringToUTF8(text, out, size);
-      return out;
-    } catch (e) {
-      HEAP32[error >> 2] = HF.storageError(e);
-      return 0;
-    }
-  },
-
-  hfStorageRead__deps: ['$HF', 'malloc'],
-  hfStorageRead: function(key, size) {
-    try {
-      var text = window.localStorage.getItem(UTF8ToString(key));
-      if (text === null) return 0;
-      var bytes = HF.stringToBytes(text), out = _malloc(Math.max(bytes.length, 1));
-      HEAPU8.set(bytes, out);
-      HEAP32[size >> 2] = bytes.length;
-      return out;
-    } catch (e) {
-      return 0;
-    }
   }
 };
 

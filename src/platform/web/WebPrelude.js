@@ -39,15 +39,23 @@
   // later starts look for a new build (offline, that look just fails). A known registration is
   // updated rather than registered again: a second register() can wait behind the browser's
   // own deferred check for as long as the page keeps fetching.
+  // With site data blocked every step may throw or reject: the game then plays without one.
   function keepOfflineCopy() {
-    navigator.serviceWorker.getRegistration().then(function(known) {
-      if (known) return known.update().catch(function() {});
-      return navigator.serviceWorker.register('sw.js').catch(function(error) {
-        console.warn('hexfill: no offline copy: ' + error.message);
-      });
-    });
+    var noCopy = function(error) { console.warn('hexfill: no offline copy: ' + (error && error.message)); };
+    try {
+      navigator.serviceWorker.getRegistration().then(function(known) {
+        if (known) return known.update().catch(function() {});
+        return navigator.serviceWorker.register('sw.js').catch(noCopy);
+      }).catch(noCopy);
+    } catch (error) {
+      noCopy(error);
+    }
   }
-  if (!('serviceWorker' in navigator)) return;
+  try {
+    if (!navigator.serviceWorker) return;
+  } catch (error) {
+    return;  // a browser that blocks site data may throw at the very look
+  }
   if (document.readyState === 'complete') keepOfflineCopy();
   else window.addEventListener('load', keepOfflineCopy);
 })();

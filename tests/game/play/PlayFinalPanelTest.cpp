@@ -2,6 +2,7 @@
 // panel's camera, their cool-down, and leaving the play scene with Escape or
 // the HUD's back button.
 #include "PlayFixture.h"
+#include "game/records/RecordKeys.h"
 
 namespace game::test {
 namespace {
@@ -64,13 +65,33 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
         SCOPED_TRACE(record);
         engine_.reset();
         StartFixtureRested();
-        Play().RecordTime = record;  // as if read from the store
+        engine_->GetPrefs().SetFloat(records::RecordTimeKey(Play().SelDiff, Play().SelLevel),
+                                     record);  // the store's record, read again at completion
         PlaceAllBut(5, -1);
         Run(kPanelFrames);
         ASSERT_TRUE(At("FinalPanel").ActiveSelf());
         ASSERT_GT(Play().CurrentRunTime, 1);
         EXPECT_EQ(At("FinalPanel/NewBest").ActiveSelf(), beaten);
     }
+}
+
+// Another copy of the game won while this one played (a second browser tab, merged
+// into the store): the completion counts on top of the store as it is then.
+TEST_F(PlayFinalPanel, CountsOnTopOfTheStoreAsItIsAtCompletion) {
+    StartFixtureRested();
+    hf::Prefs& prefs = engine_->GetPrefs();
+    const int diff = Play().SelDiff, level = Play().SelLevel;
+    prefs.SetInt(records::kRecordAllCountKey, 9);
+    prefs.SetInt(records::RecordCountKey(diff, level), 4);
+    prefs.SetFloat(records::RecordTimeKey(diff, level), 1.0f);
+    PlaceAllBut(5, -1);
+    Run(kPanelFrames);
+    ASSERT_GT(Play().CurrentRunTime, 1);
+    EXPECT_EQ(prefs.GetInt(records::kRecordAllCountKey), 10);
+    EXPECT_EQ(prefs.GetInt(records::RecordCountKey(diff, level)), 5);
+    EXPECT_EQ(prefs.GetFloat(records::RecordTimeKey(diff, level)), 1.0f)
+        << "the better time stands";
+    EXPECT_FALSE(At("FinalPanel/NewBest").ActiveSelf());
 }
 
 // Three GUI passes see the same began phase; the button's cool-down lets one act.
