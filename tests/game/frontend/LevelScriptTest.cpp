@@ -114,7 +114,9 @@ TEST_F(LevelScriptTest, StoredTimesThatAreNoNumberShowNothingAndHugeOnesShowCapp
     });
     for (int i = 0; i < 5; ++i) {
         ExpectCell(i, CellState::Completed, std::to_string(i + 1), stored[i].second);
-        if (!*stored[i].second) EXPECT_EQ(LevelScript::RecordTime[i], 0) << i;
+        if (!*stored[i].second) {
+            EXPECT_EQ(LevelScript::RecordTime[i], 0) << i;
+        }
     }
 }
 
