@@ -6,6 +6,7 @@
 # playwright-core from the lockfile (npm ci; no browser download) and runs the
 # site-finishing tests and the browser tests (node's test runner) in headless
 # chromium. HEXFILL_WEB_TEST_JOBS: test files at once (default: a quarter of the cores).
+# shellcheck source=../../tools/setup/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/setup/common.sh"
 hexfill_install emscripten chromium python3
 command -v node >/dev/null || hexfill_install nodejs

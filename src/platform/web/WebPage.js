@@ -619,7 +619,7 @@ var LibraryHexfillPage = {
       var store = window.localStorage, names = [];
       for (var i = 0; i < store.length; i++) {
         var key = store.key(i), name = key.slice(prefix.length);
-        if (key.indexOf(prefix) === 0 && name && !/[\/\n]/.test(name)) names.push(name);
+        if (key.indexOf(prefix) === 0 && name && !/[/\n]/.test(name)) names.push(name);
       }
       var text = names.join('\n'), size = lengthBytesUTF8(text) + 1, out = _malloc(size);
       stringToUTF8(text, out, size);
