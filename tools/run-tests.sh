@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Builds everything in Release and runs every test: unit and end-to-end tests
-# (ctest), the level check, a benchmark smoke run and the fuzz targets.
+# Checks the sources' format and lints the scripts, then builds everything in Release and
+# runs every test: unit and end-to-end tests (ctest), the same unit tests under the address and
+# undefined-behaviour sanitizers, the level check, a benchmark smoke run, the fuzz targets, the
+# Debian package and the browser build with its tests.
+# shellcheck source=setup/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup/common.sh"
 hexfill_install "${HEXFILL_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
-    clang-14 libclang-rt-14-dev clang-format-14 libcairo2-dev xvfb xdotool xauth
-hexfill_build -DHEXFILL_TESTS=ON
+    clang-14 libclang-rt-14-dev clang-format-14 libcairo2-dev xvfb xdotool xauth \
+    shellcheck pyflakes3
+command -v node >/dev/null || hexfill_install nodejs
+command -v npm >/dev/null || hexfill_install npm
 
+# First, as they take seconds and a build takes minutes.
 echo "== style"
 (cd "$HEXFILL_ROOT" && git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' \
-    'tools/*.h' 'bench/*.cpp' | xargs clang-format-14 --dry-run -Werror)
+    'tools/*.h' 'bench/*.cpp' 'bench/*.h' | xargs clang-format-14 --dry-run -Werror)
+
+echo "== lint"
+(cd "$HEXFILL_ROOT" && git ls-files '*.sh' .ci/run | xargs shellcheck)
+(cd "$HEXFILL_ROOT" && git ls-files '*.py' | xargs pyflakes3)
+(cd "$HEXFILL_ROOT" && npm ci --no-audit --no-fund --loglevel=error && npx --no-install eslint .)
+
+hexfill_build -DHEXFILL_TESTS=ON
 
 echo "== tests"
 ctest --test-dir "$HEXFILL_BUILD" -j "$JOBS" --output-on-failure --timeout 600
