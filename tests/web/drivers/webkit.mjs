@@ -1,0 +1,51 @@
+// WebKit (WebKitGTK's MiniBrowser) through WebKitWebDriver, W3C WebDriver, in an X display
+// (run.sh gives it Xvfb). Touch is real: pointer actions of pointerType "touch". A phone is a
+// session of its own, so a browser option can differ per phone. The window cannot be narrower
+// than MiniBrowser's toolbar (447 px) and draws at one device pixel per CSS pixel.
+//   HEXFILL_WEBKIT_DRIVER   the driver (default /usr/bin/WebKitWebDriver)
+//   HEXFILL_MINIBROWSER     the browser (default WebKitGTK 4.1's MiniBrowser)
+import { writeFileSync } from 'node:fs';
+import { startDriver, Session } from './webdriver.mjs';
+
+const DRIVER = process.env.HEXFILL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+const BROWSER = process.env.HEXFILL_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+export async function launch() {
+  if (!process.env.DISPLAY) throw new Error('WebKit needs an X display (tests/web/run.sh starts Xvfb)');
+  const driver = await startDriver(DRIVER);
+  return { openPhone: (options) => openPhone(driver, options), close: () => driver.stop() };
+}
+
+// options: viewport { width, height } in CSS pixels; blockStorage: the browser's local storage off.
+async function openPhone(driver, { viewport = { width: 390, height: 844 }, blockStorage = false } = {}) {
+  const args = ['--automation', ...(blockStorage ? ['--enable-html5-local-storage=false'] : [])];
+  const session = await Session.create(driver.url, { 'webkitgtk:browserOptions': { binary: BROWSER, args } });
+  await session.call('POST', '/timeouts', { script: 300_000, pageLoad: 60_000 });
+  await session.call('POST', '/window/rect', viewport);
+  const page = {
+    goto: (url) => session.call('POST', '/url', { url }),
+    reload: () => session.call('POST', '/refresh', {}),
+    evaluate: (fn, arg) => session.evaluate(fn, arg),
+    touch: (type, point) => session.actions([touchAction(type, point)]),
+    screenshot: async ({ path }) => writeFileSync(path, Buffer.from(await session.call('GET', '/screenshot'), 'base64')),
+    // Another tab over this one, as a phone switching apps; resolves to the call that closes it.
+    cover: async () => {
+      const own = await session.call('GET', '/window');
+      const { handle } = await session.call('POST', '/window/new', { type: 'tab' });
+      await session.call('POST', '/window', { handle });
+      return async () => {
+        await session.call('DELETE', '/window');
+        await session.call('POST', '/window', { handle: own });
+      };
+    },
+  };
+  const context = { close: () => session.delete() };
+  return { context, page, driver: page, errors: [] };
+}
+
+function touchAction(type, { x, y } = {}) {
+  const move = { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) };
+  const steps = { touchStart: [move, { type: 'pointerDown', button: 0 }], touchMove: [move],
+    touchEnd: [{ type: 'pointerUp', button: 0 }] }[type];
+  return { type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: steps };
+}
