@@ -26,6 +26,17 @@ hexfill_build -DHEXFILL_TESTS=ON
 echo "== tests"
 ctest --test-dir "$HEXFILL_BUILD" -j "$JOBS" --output-on-failure --timeout 600
 
+# The unit tests again, with the address and undefined-behaviour sanitizers on, without the
+# desktop backend (whose tests run SDL and the display's libraries more than our code).
+echo "== sanitizers"
+SAN_BUILD="$HEXFILL_ROOT/build/sanitize"
+# gcc's maybe-uninitialized misfires inside libstdc++'s <regex> once the sanitizers instrument it.
+SAN="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized"
+cmake -S "$HEXFILL_ROOT" -B "$SAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXFILL_TESTS=ON \
+    -DHEXFILL_SDL=OFF -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
+cmake --build "$SAN_BUILD" -j "$JOBS"
+ctest --test-dir "$SAN_BUILD" -j "$JOBS" --output-on-failure --timeout 600
+
 echo "== levels"
 "$HEXFILL_BUILD/tools/levels/hexfill-levels" check
 
@@ -34,10 +45,9 @@ echo "== benchmarks (smoke run)"
 
 echo "== fuzzing"
 FUZZ_BUILD="$HEXFILL_ROOT/build/fuzz"
-SAN="-fsanitize=fuzzer-no-link,address,undefined"
 CC=clang-14 CXX=clang++-14 cmake -S "$HEXFILL_ROOT" -B "$FUZZ_BUILD" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXFILL_TESTS=OFF -DHEXFILL_SDL=OFF -DHEXFILL_ART=OFF \
-    -DHEXFILL_FUZZ=ON -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
+    -DHEXFILL_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 FUZZERS=()
 for source in "$HEXFILL_ROOT"/tests/fuzz/fuzz_*.cpp; do FUZZERS+=("$(basename "$source" .cpp)"); done
 cmake --build "$FUZZ_BUILD" -j "$JOBS" --target "${FUZZERS[@]}"
