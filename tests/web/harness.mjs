@@ -50,8 +50,11 @@ export function blockStorage() {
 }
 
 // The browser of HEXFILL_WEB_ENGINE; another engine's is { openPhone(options), close() }.
-export async function launchBrowser() {
+// realVisibility: pages that really go hidden under another tab (page.cover()), which
+// Playwright's chromium pages never do (it emulates focus).
+export async function launchBrowser({ realVisibility = false } = {}) {
   if (ENGINE !== 'chromium') return (await import(`./drivers/${ENGINE}.mjs`)).launch();
+  if (realVisibility) return (await import('./pipe-chromium.mjs')).PipeBrowser.launch();
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }
 

@@ -1,5 +1,5 @@
 // The service worker: after one visit the game starts and plays with the network
-// off, and a new build replaces the old cache, served from then on.
+// off (the server gone), and a new build replaces the old cache, served from then on.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -29,7 +29,7 @@ test('after one visit the game starts and plays with the network off', { timeout
     await game.waitForScene('Menu');
     assert.equal((await offlineCopyReady(page)).length, 1, 'one cache holds the build');
 
-    await context.setOffline(true);
+    await server.close();
     await page.reload();
     await game.openFirstLevel();
     await game.solve(levelSolution(0, 0));
@@ -54,14 +54,14 @@ test('a new build fills its own cache, deletes the old one and is what starts of
     execFileSync('python3', [join(ROOT, 'web/finish.py'), site], { stdio: 'ignore' });
     // The check for a new build runs on a navigation; a quiet page of the site lets it run
     // at once (with software GL a playing page keeps headless chromium's main thread so busy
-    // that starting the new worker waits).
-    await page.goto(new URL('manifest.webmanifest', server.url).href);
+    // that starting the new worker waits). An image, which every engine shows as a page.
+    await page.goto(new URL('icons/icon-192.png', server.url).href);
     await game.waitUntil('the second build to replace the first', async () => {
       const names = await page.evaluate(() => caches.keys());
       return names.length === 1 && names[0] !== first;
     });
 
-    await context.setOffline(true);
+    await server.close();
     await page.goto(server.url);
     await game.waitForScene('Menu');
     const probe = await page.evaluate(() => fetch('probe.txt').then((r) => r.text()));

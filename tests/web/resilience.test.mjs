@@ -2,23 +2,13 @@
 // sent to the background in the middle of a level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
-import { PipeBrowser } from './pipe-chromium.mjs';
-
-// As private modes and disabled site data do: every use of localStorage throws.
-function blockStorage() {
-  Object.defineProperty(window, 'localStorage', {
-    configurable: true,
-    get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
-  });
-}
+import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 
 test('with local storage throwing the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    const { page, game, errors } = await openPhone(browser);
-    await page.addInitScript(blockStorage);
+    const { page, game, errors } = await openPhone(browser, { blockStorage: true });
     await page.goto(server.url);
     await game.openFirstLevel();
     const time = await game.solve(levelSolution(0, 0));
@@ -43,10 +33,10 @@ const clockSeconds = (text) => { const [m, s] = text.split(':').map(Number); ret
 
 test('a hidden page stops the game and its clock, with no jump on return', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
-  const browser = await PipeBrowser.launch();
+  const browser = await launchBrowser({ realVisibility: true });
   try {
-    const tab = await browser.openTab(server.url);
-    const game = new Game(tab);
+    const { page, game } = await openPhone(browser);
+    await page.goto(server.url);
     await game.openFirstLevel();
     await game.wait(1.5);
     const clock = 'UiPanel/MenuPanel/Canvas/TimeText';
@@ -54,18 +44,24 @@ test('a hidden page stops the game and its clock, with no jump on return', { tim
       wall: Date.now() / 1000 });
     const before = await reading();
 
-    const cover = await browser.openTab('about:blank');
-    assert.equal(await tab.evaluate(() => document.visibilityState), 'hidden');
-    const hiddenFrom = await game.state();
+    // The page notes each change of its visibility and the game's frames then: a driver may
+    // not reach a tab that is not in front.
+    await page.evaluate(() => {
+      window.hexfillTestSeen = [];
+      document.addEventListener('visibilitychange', () => window.hexfillTestSeen.push(
+        { state: document.visibilityState, frames: Module.hexfillFrames(), at: performance.now() }));
+    });
+    const uncover = await page.cover();
     await sleep(3000);
-    const hiddenTo = await game.state();
-    await browser.closeTab(cover.targetId);
-    await browser.activateTab(tab.targetId);
-    await game.waitUntil('the page to be shown again', () => tab.evaluate(() => document.visibilityState === 'visible'));
+    await uncover();
+    await game.waitUntil('the page to be shown again', () => page.evaluate(() => document.visibilityState === 'visible'));
     await game.frames(10);
     const back = await reading();
+    const seen = await page.evaluate(() => window.hexfillTestSeen);
 
-    assert.equal(hiddenTo.frames, hiddenFrom.frames, 'no game step runs while the page is hidden');
+    assert.deepEqual(seen.map((s) => s.state), ['hidden', 'visible'], 'the page went hidden under the other tab');
+    assert.ok(seen[1].at - seen[0].at > 2500, `hidden for ${(seen[1].at - seen[0].at).toFixed(0)} ms`);
+    assert.equal(seen[1].frames, seen[0].frames, 'no game step runs while the page is hidden');
     const away = back.wall - before.wall, played = back.time - before.time;
     assert.ok(played < away - 2.5, `game time went on ${played.toFixed(2)} s in ${away.toFixed(2)} s, 3 s of it hidden`);
     assert.ok(back.clock - before.clock <= Math.ceil(away - 3) + 1,

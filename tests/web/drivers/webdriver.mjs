@@ -14,7 +14,7 @@ export function freePort() {
 // The driver program on a free port, ready once it answers /status.
 export async function startDriver(program, args = []) {
   const port = await freePort();
-  const child = spawn(program, [`--port=${port}`, ...args], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const child = spawn(program, [`--port=${port}`, ...args], { stdio: 'ignore' });
   const exited = new Promise((resolve) => child.once('exit', resolve));
   const url = `http://127.0.0.1:${port}`;
   for (const end = Date.now() + 20000; ;) {

@@ -13,13 +13,22 @@ const BROWSER = process.env.HEXFILL_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/we
 export async function launch() {
   if (!process.env.DISPLAY) throw new Error('WebKit needs an X display (tests/web/run.sh starts Xvfb)');
   const driver = await startDriver(DRIVER);
-  return { openPhone: (options) => openPhone(driver, options), close: () => driver.stop() };
+  const sessions = new Set();
+  return {
+    openPhone: (options) => openPhone(driver, sessions, options),
+    // Every browser goes with its session: one left open would outlive the test.
+    close: async () => {
+      await Promise.all([...sessions].map((session) => session.delete().catch(() => {})));
+      await driver.stop();
+    },
+  };
 }
 
 // options: viewport { width, height } in CSS pixels; blockStorage: the browser's local storage off.
-async function openPhone(driver, { viewport = { width: 390, height: 844 }, blockStorage = false } = {}) {
+async function openPhone(driver, sessions, { viewport = { width: 390, height: 844 }, blockStorage = false } = {}) {
   const args = ['--automation', ...(blockStorage ? ['--enable-html5-local-storage=false'] : [])];
   const session = await Session.create(driver.url, { 'webkitgtk:browserOptions': { binary: BROWSER, args } });
+  sessions.add(session);
   await session.call('POST', '/timeouts', { script: 300_000, pageLoad: 60_000 });
   await session.call('POST', '/window/rect', viewport);
   const page = {
@@ -28,18 +37,15 @@ async function openPhone(driver, { viewport = { width: 390, height: 844 }, block
     evaluate: (fn, arg) => session.evaluate(fn, arg),
     touch: (type, point) => session.actions([touchAction(type, point)]),
     screenshot: async ({ path }) => writeFileSync(path, Buffer.from(await session.call('GET', '/screenshot'), 'base64')),
-    // Another tab over this one, as a phone switching apps; resolves to the call that closes it.
+    // The page hidden, as a phone switching apps hides it; resolves to the call that shows it
+    // again. MiniBrowser opens WebDriver's new tab as a window of its own, which hides nothing,
+    // so the window is minimised, and sized again to come back.
     cover: async () => {
-      const own = await session.call('GET', '/window');
-      const { handle } = await session.call('POST', '/window/new', { type: 'tab' });
-      await session.call('POST', '/window', { handle });
-      return async () => {
-        await session.call('DELETE', '/window');
-        await session.call('POST', '/window', { handle: own });
-      };
+      await session.call('POST', '/window/minimize', {});
+      return () => session.call('POST', '/window/rect', viewport);
     },
   };
-  const context = { close: () => session.delete() };
+  const context = { close: () => { sessions.delete(session); return session.delete(); } };
   return { context, page, driver: page, errors: [] };
 }
 
