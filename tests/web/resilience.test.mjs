@@ -1,8 +1,12 @@
-// A browser that gets in the way: storage that throws at every touch, and a page
-// sent to the background in the middle of a level.
+// A browser that gets in the way: storage that throws at every touch, a page sent
+// to the background in the middle of a level, and a WebGL context lost and given back.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { NATIVE, serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 
 test('with local storage throwing the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
@@ -69,5 +73,48 @@ test('a hidden page stops the game and its clock, with no jump on return', { tim
   } finally {
     await browser.close();
     await server.close();
+  }
+});
+
+// The page's canvas context, lost as a GPU reset or a backgrounded phone loses it, and
+// given back a moment later.
+function loseContext(ms) {
+  const canvas = document.querySelector('canvas');
+  const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');  // the page's own
+  window.hexfillTestContext = gl;
+  const loss = gl.getExtension('WEBGL_lose_context');
+  loss.loseContext();
+  setTimeout(() => loss.restoreContext(), ms);
+}
+
+test('a lost WebGL context comes back with every image drawn, and play goes on', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  const work = mkdtempSync(join(tmpdir(), 'hexfill-context-'));
+  try {
+    const { page, game, errors } = await openPhone(browser);
+    await page.goto(server.url);
+    await game.openLevelSelection();
+    const cell = 'GuiPanel/CellPanel/Canvas/Cell0';
+    await game.waitForSteady(cell);
+    await page.screenshot({ path: join(work, 'before.png') });
+
+    const framesBefore = (await game.state()).frames;
+    await page.evaluate(loseContext, 300);
+    await game.waitUntil('the context to come back', () => page.evaluate(() => !window.hexfillTestContext.isContextLost()));
+    await game.frames(10);
+    await page.screenshot({ path: join(work, 'after.png') });
+    const tool = join(NATIVE, 'tools/image/hexfill-image');
+    const compare = () => execFileSync(tool, ['compare', join(work, 'before.png'), join(work, 'after.png')]);
+    assert.doesNotThrow(compare, 'level selection is drawn as it was before the loss');
+
+    assert.ok((await game.state()).frames > framesBefore, 'the game stepped on');
+    await game.tapObject(cell);
+    await game.waitForScene('MainGame');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(work, { recursive: true, force: true });
   }
 });
