@@ -26,9 +26,11 @@ var LibraryHexfillAudio = {
         HFA.context.resume().catch(function() {});
     },
 
-    onVisibility: function() {
+    // Silent while hidden or away: a page in the back-forward cache may be told only by pagehide
+    // and pageshow, where the visibility can still read "visible".
+    onVisibility: function(event) {
       if (!HFA.context) return;
-      if (document.visibilityState === 'hidden') {
+      if (document.visibilityState === 'hidden' || (event && event.type === 'pagehide')) {
         HFA.stopAll();
         HFA.context.suspend();
       } else {
@@ -64,6 +66,8 @@ var LibraryHexfillAudio = {
       window.addEventListener(type, HFA.onGesture, {capture: true, passive: true});
     });
     document.addEventListener('visibilitychange', HFA.onVisibility);
+    window.addEventListener('pagehide', HFA.onVisibility);
+    window.addEventListener('pageshow', HFA.onVisibility);
   },
 
   hfAudioAdd__deps: ['$HFA'],
