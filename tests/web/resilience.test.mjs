@@ -1,12 +1,34 @@
-// A browser that gets in the way: storage that throws at every touch, a page sent
-// to the background in the middle of a level, and a WebGL context lost and given back.
+// A browser that gets in the way: sound held back until the first touch, storage that
+// throws at every touch, a page sent to the background in the middle of a level, and a
+// WebGL context lost and given back.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { NATIVE, serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
+import { NATIVE, ENGINE, serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
+
+// This machine has no sound device (no /dev/snd, no sound server), and Firefox's audio
+// contexts then never start; chromium's and WebKit's run on a silent output.
+const noSound = ENGINE === 'firefox' && 'Firefox runs no audio context without a sound device';
+
+test('the sound starts at the first touch and not before', { timeout: TEST_TIMEOUT_MS, skip: noSound }, async () => {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  try {
+    const { page, game } = await openPhone(browser);
+    await page.goto(server.url);
+    await game.waitForScene('Menu');
+    const sound = () => page.evaluate(() => Module.hexfillAudioState());
+    assert.equal(await sound(), 'none', 'no sound is made before the player touches the page');
+    await game.tapObject('MenuPanel/Canvas/PbPlay0');
+    await game.waitUntil('the sound to start', async () => (await sound()) === 'running');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
 
 test('with local storage throwing the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();

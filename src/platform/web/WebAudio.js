@@ -62,6 +62,8 @@ var LibraryHexfillAudio = {
 
   hfAudioStart__deps: ['$HFA'],
   hfAudioStart: function() {
+    // For the tests: "none" until a gesture made the context, then its state.
+    Module['hexfillAudioState'] = function() { return HFA.context ? HFA.context.state : 'none'; };
     HFA.activation.forEach(function(type) {
       window.addEventListener(type, HFA.onGesture, {capture: true, passive: true});
     });
