@@ -1,6 +1,7 @@
 // WebKit (WebKitGTK's MiniBrowser) through WebKitWebDriver, W3C WebDriver, in an X display
-// (run.sh gives it Xvfb). Touch is real: pointer actions of pointerType "touch". A phone is a
-// session of its own, so a browser option can differ per phone. The window cannot be narrower
+// (run.sh gives it Xvfb). It is played with the mouse: WebKitGTK has no touch events, and its
+// driver delivers even "touch" pointer actions as mouse pointers. A phone is a session of its
+// own, so a browser option can differ per phone. The window cannot be narrower
 // than MiniBrowser's toolbar (447 px) and draws at one device pixel per CSS pixel.
 //   HEXFILL_WEBKIT_DRIVER   the driver (default /usr/bin/WebKitWebDriver)
 //   HEXFILL_MINIBROWSER     the browser (default WebKitGTK 4.1's MiniBrowser)
@@ -53,5 +54,5 @@ function touchAction(type, { x, y } = {}) {
   const move = { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) };
   const steps = { touchStart: [move, { type: 'pointerDown', button: 0 }], touchMove: [move],
     touchEnd: [{ type: 'pointerUp', button: 0 }] }[type];
-  return { type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: steps };
+  return { type: 'pointer', id: 'finger', parameters: { pointerType: 'mouse' }, actions: steps };
 }
