@@ -30,10 +30,12 @@ ctest --test-dir "$HEXFILL_BUILD" -j "$JOBS" --output-on-failure --timeout 600
 # desktop backend (whose tests run SDL and the display's libraries more than our code).
 echo "== sanitizers"
 SAN_BUILD="$HEXFILL_ROOT/build/sanitize"
-# gcc's maybe-uninitialized misfires inside libstdc++'s <regex> once the sanitizers instrument it.
-SAN="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized"
-cmake -S "$HEXFILL_ROOT" -B "$SAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXFILL_TESTS=ON \
-    -DHEXFILL_SDL=OFF -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
+# Unoptimised and without debug info, it builds in half the time (CONTRIBUTING.md builds it
+# with -g to read a report's lines). gcc's maybe-uninitialized misfires inside libstdc++'s
+# <regex> once the sanitizers instrument it.
+SAN="-fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized"
+cmake -S "$HEXFILL_ROOT" -B "$SAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= \
+    -DHEXFILL_TESTS=ON -DHEXFILL_SDL=OFF -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
 cmake --build "$SAN_BUILD" -j "$JOBS"
 ctest --test-dir "$SAN_BUILD" -j "$JOBS" --output-on-failure --timeout 600
 
