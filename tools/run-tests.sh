@@ -2,7 +2,7 @@
 # Checks the sources' format and lints the scripts, then builds everything in Release and
 # runs every test: unit and end-to-end tests (ctest), the same unit tests under the address and
 # undefined-behaviour sanitizers, the level check, a benchmark smoke run, the fuzz targets, the
-# Debian package and the browser build with its tests.
+# Debian package, and the browser build played in chromium, WebKit and Firefox.
 # shellcheck source=setup/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup/common.sh"
 hexfill_install "${HEXFILL_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
