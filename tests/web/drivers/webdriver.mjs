@@ -41,11 +41,14 @@ export class Session {
   }
 
   // `fn(arg)` run in the page; a promise it returns is awaited, a throw is rethrown here.
-  async evaluate(fn, arg) {
+  // `after`, an expression evaluated in the page once fn is done, is handed to `onAfter`.
+  async evaluate(fn, arg, { after = 'null', onAfter = () => {} } = {}) {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (${fn})(${arg === undefined ? '' : JSON.stringify(arg)}))
-        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));`;
-    const { value, error } = await this.call('POST', '/execute/async', { script, args: [] });
+        .then((value) => ({ value }), (error) => ({ error: String(error && error.stack || error) }))
+        .then((result) => done({ ...result, after: ${after} }));`;
+    const { value, error, after: seen } = await this.call('POST', '/execute/async', { script, args: [] });
+    onAfter(seen);
     if (error) throw new Error(error);
     return value;
   }

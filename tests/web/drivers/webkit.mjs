@@ -32,10 +32,15 @@ async function openPhone(driver, sessions, { viewport = { width: 390, height: 84
   sessions.add(session);
   await session.call('POST', '/timeouts', { script: 300_000, pageLoad: 60_000 });
   await session.call('POST', '/window/rect', viewport);
+  // WebDriver reports no page errors: the page keeps those thrown once it has loaded, and
+  // every evaluation brings them back.
+  const errors = [];
+  const catchErrors = () => session.evaluate(keepPageErrors);
+  const after = { after: '(window.hexfillTestErrors || []).splice(0)', onAfter: (seen) => errors.push(...(seen || [])) };
   const page = {
-    goto: (url) => session.call('POST', '/url', { url }),
-    reload: () => session.call('POST', '/refresh', {}),
-    evaluate: (fn, arg) => session.evaluate(fn, arg),
+    goto: (url) => session.call('POST', '/url', { url }).then(catchErrors),
+    reload: () => session.call('POST', '/refresh', {}).then(catchErrors),
+    evaluate: (fn, arg) => session.evaluate(fn, arg, after),
     touch: (type, point) => session.actions([touchAction(type, point)]),
     screenshot: async ({ path }) => writeFileSync(path, Buffer.from(await session.call('GET', '/screenshot'), 'base64')),
     // The page hidden, as a phone switching apps hides it; resolves to the call that shows it
@@ -47,7 +52,13 @@ async function openPhone(driver, sessions, { viewport = { width: 390, height: 84
     },
   };
   const context = { close: () => { sessions.delete(session); return session.delete(); } };
-  return { context, page, driver: page, errors: [] };
+  return { context, page, driver: page, errors };
+}
+
+function keepPageErrors() {
+  window.hexfillTestErrors = [];
+  window.addEventListener('error', (event) => window.hexfillTestErrors.push(event.message));
+  window.addEventListener('unhandledrejection', (event) => window.hexfillTestErrors.push(String(event.reason)));
 }
 
 function touchAction(type, { x, y } = {}) {
