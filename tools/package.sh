@@ -3,10 +3,11 @@
 # Laid out as Debian Policy places a game: the program in /usr/games, its man
 # page in section 6, the assets in /usr/share/hexfill; built with the
 # distribution's hardening flags; its Depends computed by dpkg-shlibdeps.
+# shellcheck source=setup/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup/common.sh"
 hexfill_install "${HEXFILL_BUILD_PACKAGES[@]}" libcairo2-dev dpkg-dev file
 build="$HEXFILL_ROOT/build/package"
-cd "$HEXFILL_ROOT"  # dpkg-buildflags maps this folder out of the program's file names
+cd "$HEXFILL_ROOT" || exit  # dpkg-buildflags maps this folder out of the program's file names
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$HEXFILL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXFILL_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \

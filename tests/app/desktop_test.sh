@@ -18,7 +18,7 @@ fi
 work="$(mktemp -d)"
 pid=""
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     if [ -n "${HEXFILL_E2E_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
@@ -107,7 +107,7 @@ read -r cell_x cell_y < <(ui_position GuiPanel/CellPanel/Canvas/Cell0 \
     "tap @MenuPanel/Canvas/PbPlay0
 tap $((width / 2)) $((height / 2))
 wait 1")
-[ -n "$play_x" ] && [ -n "$cell_x" ] || fail "the runner placed no menu button or level cell"
+if [ -z "$play_x" ] || [ -z "$cell_x" ]; then fail "the runner placed no menu button or level cell"; fi
 
 sleep 2.4  # the boot countdown and the menu's entrance
 click "$play_x" "$play_y"

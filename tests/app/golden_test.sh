@@ -19,7 +19,7 @@ if ! (cd "$work" && "$hexfill" --headless --script "$root/tools/screenshots.scri
     exit 1
 fi
 status=0
-for scene in menu play done level; do
+for scene in menu play "done" level; do
     "$image" shrink "$work/$scene.png" "$work/$scene-small.png" 3
     if [ -n "${HEXFILL_UPDATE_GOLDEN:-}" ]; then
         cp "$work/$scene-small.png" "$root/tests/golden/$scene.png"

@@ -5,6 +5,8 @@
 //   HEXFILL_WEB_SITE   the site folder (default build/web)
 //   HEXFILL_BUILD      a native build with hexfill-levels and hexfill-image (default build/release)
 //   HEXFILL_CHROMIUM   the browser (default /usr/bin/chromium)
+//   HEXFILL_WEB_ENGINE chromium (default), webkit or firefox: the others are played through
+//                      their own drivers (drivers/*.mjs), with the same Game
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
@@ -15,6 +17,7 @@ export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 export const SITE = process.env.HEXFILL_WEB_SITE || join(ROOT, 'build/web');
 export const NATIVE = process.env.HEXFILL_BUILD || join(ROOT, 'build/release');
 export const CHROMIUM = process.env.HEXFILL_CHROMIUM || '/usr/bin/chromium';
+export const ENGINE = process.env.HEXFILL_WEB_ENGINE || 'chromium';
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 // WebGL through SwiftShader in the GPU process: with --disable-gpu the software compositor
 // reads the whole canvas back every frame, which alone holds a 1170 x 2532 canvas to 30 fps.
@@ -38,14 +41,38 @@ export async function serveSite(dir = SITE) {
   return { url, close: async () => { server.kill(); await exited; } };
 }
 
-export function launchBrowser() {
+// As private modes and blocked site data do: local storage and IndexedDB throw at every
+// touch, and the service worker's calls reject.
+export function blockStorage() {
+  const insecure = () => new DOMException('The operation is insecure.', 'SecurityError');
+  for (const name of ['localStorage', 'indexedDB'])
+    Object.defineProperty(window, name, { configurable: true, get() { throw insecure(); } });
+  const workers = Object.getPrototypeOf(navigator.serviceWorker);
+  workers.getRegistration = () => Promise.reject(insecure());
+  workers.register = () => Promise.reject(insecure());
+}
+
+// The browser of HEXFILL_WEB_ENGINE; another engine's is { openPhone(options), close() }.
+// realVisibility: pages that really go hidden under another tab (page.cover()), which
+// Playwright's chromium pages never do (it emulates focus).
+export async function launchBrowser({ realVisibility = false } = {}) {
+  if (ENGINE !== 'chromium') return (await import(`./drivers/${ENGINE}.mjs`)).launch();
+  if (realVisibility) return (await import('./pipe-chromium.mjs')).PipeBrowser.launch();
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }
 
 // A phone-sized page with a CDP session for touch input, and what it logs or throws.
-export async function openPhone(browser, options = {}) {
+// options: the context's (viewport...), and blockStorage: site data blocked, as private
+// modes do (local storage and IndexedDB throw at every touch, the service worker's calls reject).
+// In another engine `page` and `context` answer the calls the tests make of Playwright's.
+export async function openPhone(browser, { blockStorage: blocked = false, ...options } = {}) {
+  if (browser.openPhone) {
+    const phone = await browser.openPhone({ ...options, blockStorage: blocked });
+    return { ...phone, game: new Game(phone.driver) };
+  }
   const context = await browser.newContext({ ...PHONE, ...options });
   const page = await context.newPage();
+  if (blocked) await page.addInitScript(blockStorage);
   const cdp = await context.newCDPSession(page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -110,7 +137,8 @@ export function adCloseMark() {
 }
 
 export class Game {
-  // driver: { evaluate(fn, arg), send(method, params) } of a page and its DevTools session.
+  // driver: { evaluate(fn, arg), send(method, params) } of a page and its DevTools session,
+  // or { evaluate(fn, arg), touch(type, point) } of another engine's page.
   constructor(driver) {
     this.driver = driver;
   }
@@ -209,6 +237,7 @@ export class Game {
   }
 
   touch(type, point) {
+    if (this.driver.touch) return this.driver.touch(type, point);
     const touchPoints = type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 0, radiusX: 4, radiusY: 4 }];
     return this.driver.send('Input.dispatchTouchEvent', { type, touchPoints });
   }

@@ -1,5 +1,6 @@
 // The service worker: after one visit the game starts and plays with the network
-// off, and a new build replaces the old one at the next start, offline too.
+// off (the server gone), and a new build replaces the old one at the next start,
+// offline too.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -29,7 +30,7 @@ test('after one visit the game starts and plays with the network off', { timeout
     await game.waitForScene('Menu');
     assert.equal((await offlineCopyReady(page)).length, 1, 'one cache holds the build');
 
-    await context.setOffline(true);
+    await server.close();
     await page.reload();
     await game.openFirstLevel();
     await game.solve(levelSolution(0, 0));
@@ -81,7 +82,7 @@ test('a new build is what the next start plays, and then what starts offline', {
     assert.equal(names.length, 1, 'one cache is left');
     assert.notEqual(names[0], first);
 
-    await context.setOffline(true);
+    await server.close();
     await page.reload();
     assert.equal(await settledLabel(page), 'EASY  简单', 'offline it starts the new build');
   } finally {

@@ -69,6 +69,23 @@ export class PipeBrowser {
     return { targetId, send, evaluate: (fn, arg) => evaluate(send, fn, arg) };
   }
 
+  // A phone as openPhone (harness.mjs) gives one, whose page cover() hides under another tab.
+  async openPhone() {
+    const tab = await this.openTab('about:blank');
+    const page = {
+      goto: (url) => tab.send('Page.navigate', { url }),
+      evaluate: tab.evaluate,
+      cover: async () => {
+        const cover = await this.openTab('about:blank');
+        return async () => {
+          await this.closeTab(cover.targetId);
+          await this.activateTab(tab.targetId);
+        };
+      },
+    };
+    return { context: { close: () => this.closeTab(tab.targetId) }, page, driver: tab, errors: [] };
+  }
+
   closeTab(targetId) {
     return this.pipe.send('Target.closeTarget', { targetId });
   }

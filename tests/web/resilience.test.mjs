@@ -1,27 +1,44 @@
-// A browser that gets in the way: site data blocked, and a page sent to the
-// background in the middle of a level.
+// A browser that gets in the way: sound held back until the first touch, site data
+// blocked, a page sent to the background in the middle of a level, and a WebGL context
+// lost and given back.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
-import { PipeBrowser } from './pipe-chromium.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { NATIVE, ENGINE, serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 
-// As private modes and blocked site data do: local storage and IndexedDB throw at
-// every touch, and the service worker's calls reject.
-function blockSiteData() {
-  const insecure = () => new DOMException('The operation is insecure.', 'SecurityError');
-  for (const name of ['localStorage', 'indexedDB'])
-    Object.defineProperty(window, name, { configurable: true, get() { throw insecure(); } });
-  const workers = Object.getPrototypeOf(navigator.serviceWorker);
-  workers.getRegistration = () => Promise.reject(insecure());
-  workers.register = () => Promise.reject(insecure());
-}
+// This machine has no sound device (no /dev/snd, no sound server), and Firefox's audio
+// contexts then never start; chromium's and WebKit's run on a silent output.
+const noSound = ENGINE === 'firefox' && 'Firefox runs no audio context without a sound device';
 
-test('with site data blocked the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('the sound starts at the first touch and not before', { timeout: TEST_TIMEOUT_MS, skip: noSound }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    const { page, game, errors } = await openPhone(browser);
-    await page.addInitScript(blockSiteData);
+    const { page, game } = await openPhone(browser);
+    await page.goto(server.url);
+    await game.waitForScene('Menu');
+    const sound = () => page.evaluate(() => Module.hexfillAudioState());
+    assert.equal(await sound(), 'none', 'no sound is made before the player touches the page');
+    await game.tapObject('MenuPanel/Canvas/PbPlay0');
+    await game.waitUntil('the sound to start', async () => (await sound()) === 'running');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+// WebKitGTK's browser can switch off local storage only, and WebDriver runs no script
+// before the page's own, so IndexedDB cannot be blocked there.
+const noBlockedSiteData = ENGINE === 'webkit' && 'WebKit cannot be given blocked site data here';
+
+test('with site data blocked the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS, skip: noBlockedSiteData }, async () => {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  try {
+    const { page, game, errors } = await openPhone(browser, { blockStorage: true });
     await page.goto(server.url);
     await game.openFirstLevel();
     const time = await game.solve(levelSolution(0, 0));
@@ -46,10 +63,10 @@ const clockSeconds = (text) => { const [m, s] = text.split(':').map(Number); ret
 
 test('a hidden page stops the game and its clock, with no jump on return', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
-  const browser = await PipeBrowser.launch();
+  const browser = await launchBrowser({ realVisibility: true });
   try {
-    const tab = await browser.openTab(server.url);
-    const game = new Game(tab);
+    const { page, game } = await openPhone(browser);
+    await page.goto(server.url);
     await game.openFirstLevel();
     await game.wait(1.5);
     const clock = 'UiPanel/MenuPanel/Canvas/TimeText';
@@ -57,18 +74,24 @@ test('a hidden page stops the game and its clock, with no jump on return', { tim
       wall: Date.now() / 1000 });
     const before = await reading();
 
-    const cover = await browser.openTab('about:blank');
-    assert.equal(await tab.evaluate(() => document.visibilityState), 'hidden');
-    const hiddenFrom = await game.state();
+    // The page notes each change of its visibility and the game's frames then: a driver may
+    // not reach a tab that is not in front.
+    await page.evaluate(() => {
+      window.hexfillTestSeen = [];
+      document.addEventListener('visibilitychange', () => window.hexfillTestSeen.push(
+        { state: document.visibilityState, frames: Module.hexfillFrames(), at: performance.now() }));
+    });
+    const uncover = await page.cover();
     await sleep(3000);
-    const hiddenTo = await game.state();
-    await browser.closeTab(cover.targetId);
-    await browser.activateTab(tab.targetId);
-    await game.waitUntil('the page to be shown again', () => tab.evaluate(() => document.visibilityState === 'visible'));
+    await uncover();
+    await game.waitUntil('the page to be shown again', () => page.evaluate(() => document.visibilityState === 'visible'));
     await game.frames(10);
     const back = await reading();
+    const seen = await page.evaluate(() => window.hexfillTestSeen);
 
-    assert.equal(hiddenTo.frames, hiddenFrom.frames, 'no game step runs while the page is hidden');
+    assert.deepEqual(seen.map((s) => s.state), ['hidden', 'visible'], 'the page went hidden under the other tab');
+    assert.ok(seen[1].at - seen[0].at > 2500, `hidden for ${(seen[1].at - seen[0].at).toFixed(0)} ms`);
+    assert.equal(seen[1].frames, seen[0].frames, 'no game step runs while the page is hidden');
     const away = back.wall - before.wall, played = back.time - before.time;
     assert.ok(played < away - 2.5, `game time went on ${played.toFixed(2)} s in ${away.toFixed(2)} s, 3 s of it hidden`);
     assert.ok(back.clock - before.clock <= Math.ceil(away - 3) + 1,
@@ -76,5 +99,48 @@ test('a hidden page stops the game and its clock, with no jump on return', { tim
   } finally {
     await browser.close();
     await server.close();
+  }
+});
+
+// The page's canvas context, lost as a GPU reset or a backgrounded phone loses it, and
+// given back a moment later.
+function loseContext(ms) {
+  const canvas = document.querySelector('canvas');
+  const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');  // the page's own
+  window.hexfillTestContext = gl;
+  const loss = gl.getExtension('WEBGL_lose_context');
+  loss.loseContext();
+  setTimeout(() => loss.restoreContext(), ms);
+}
+
+test('a lost WebGL context comes back with every image drawn, and play goes on', { timeout: TEST_TIMEOUT_MS }, async () => {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  const work = mkdtempSync(join(tmpdir(), 'hexfill-context-'));
+  try {
+    const { page, game, errors } = await openPhone(browser);
+    await page.goto(server.url);
+    await game.openLevelSelection();
+    const cell = 'GuiPanel/CellPanel/Canvas/Cell0';
+    await game.waitForSteady(cell);
+    await page.screenshot({ path: join(work, 'before.png') });
+
+    const framesBefore = (await game.state()).frames;
+    await page.evaluate(loseContext, 300);
+    await game.waitUntil('the context to come back', () => page.evaluate(() => !window.hexfillTestContext.isContextLost()));
+    await game.frames(10);
+    await page.screenshot({ path: join(work, 'after.png') });
+    const tool = join(NATIVE, 'tools/image/hexfill-image');
+    const compare = () => execFileSync(tool, ['compare', join(work, 'before.png'), join(work, 'after.png')]);
+    assert.doesNotThrow(compare, 'level selection is drawn as it was before the loss');
+
+    assert.ok((await game.state()).frames > framesBefore, 'the game stepped on');
+    await game.tapObject(cell);
+    await game.waitForScene('MainGame');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(work, { recursive: true, force: true });
   }
 });

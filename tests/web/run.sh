@@ -3,11 +3,15 @@
 # (whose hexfill-levels and hexfill-image they use): installs Debian's
 # emscripten and chromium (and node and npm where the machine has none; the
 # machine's own Node.js 20 is kept), builds the site into build/web/, installs
-# playwright-core from the lockfile (npm ci; no browser download) and runs the
-# site-finishing tests and the browser tests (node's test runner) in headless
-# chromium. HEXFILL_WEB_TEST_JOBS: test files at once (default: a quarter of the cores).
+# playwright-core and puppeteer-core from the lockfile (npm ci; no browser
+# download) and runs the site-finishing tests and the browser tests (node's test
+# runner) in three engines: headless chromium, WebKit (webkit2gtk-driver) and
+# Firefox (firefox-esr), the last two in a virtual display (Xvfb).
+#   HEXFILL_WEB_ENGINES    the engines (default "chromium webkit firefox")
+#   HEXFILL_WEB_TEST_JOBS  test files at once (default: a quarter of the cores)
+# shellcheck source=../../tools/setup/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/setup/common.sh"
-hexfill_install emscripten chromium python3
+hexfill_install emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth python3
 command -v node >/dev/null || hexfill_install nodejs
 command -v npm >/dev/null || hexfill_install npm
 "$HEXFILL_ROOT/tools/web/build.sh"
@@ -16,6 +20,13 @@ command -v npm >/dev/null || hexfill_install npm
 echo "== site finishing"
 (cd "$HEXFILL_ROOT" && python3 -m unittest discover -s tests/web -p '*_test.py')
 
-echo "== browser tests"
 jobs="${HEXFILL_WEB_TEST_JOBS:-$(((JOBS + 3) / 4))}"
-(cd "$HEXFILL_ROOT" && HEXFILL_BUILD="$HEXFILL_BUILD" node --test --test-concurrency="$jobs" tests/web/*.test.mjs)
+for engine in ${HEXFILL_WEB_ENGINES:-chromium webkit firefox}; do
+    echo "== browser tests: $engine"
+    display=()
+    [ "$engine" = chromium ] || display=(xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp")
+    start=$SECONDS
+    (cd "$HEXFILL_ROOT" && HEXFILL_BUILD="$HEXFILL_BUILD" HEXFILL_WEB_ENGINE="$engine" \
+        "${display[@]}" node --test --test-concurrency="$jobs" tests/web/*.test.mjs)
+    echo "$engine: $((SECONDS - start)) s"
+done

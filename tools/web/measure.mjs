@@ -13,17 +13,21 @@
 // Each run is a first visit (a new browser context, nothing cached), after a few
 // uncounted loads that wake the browser itself (warmUp).
 //     node tools/web/measure.mjs [--site DIR] [--runs N]
+// HEXFILL_WEB_ENGINE=webkit or firefox (in an X display, e.g. xvfb-run; see tests/web/run.sh)
+// measures another engine through its driver: there the files are the page's resource
+// timing entries, and there is no CPU slowdown and no JS heap (DevTools only).
 import { gzipSync } from 'node:zlib';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { SITE, PHONE, CHROMIUM_ARGS, serveSite, launchBrowser, openPhone, sleep } from '../../tests/web/harness.mjs';
+import { SITE, CHROMIUM_ARGS, ENGINE, serveSite, launchBrowser, openPhone, sleep } from '../../tests/web/harness.mjs';
 
 const { values: options } = parseArgs({
   options: { site: { type: 'string', default: SITE }, runs: { type: 'string', default: '3' } },
 });
 const RUNS = Number(options.runs);
-const SETTINGS = [{ label: 'no slowdown', rate: 1 }, { label: '4x CPU slowdown', rate: 4 }];
+const DEVTOOLS = ENGINE === 'chromium';
+const SETTINGS = [{ label: 'no slowdown', rate: 1 }, { label: '4x CPU slowdown', rate: 4 }].slice(0, DEVTOOLS ? 2 : 1);
 const DRAG_SECONDS = 5;
 const LONG_FRAME_MS = 25;
 const KB = 1024;
@@ -31,9 +35,11 @@ const KB = 1024;
 const gzipped = (bytes) => gzipSync(bytes, { level: 9 }).length;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Every file the page gets from the server, by path.
+// Every file the page gets from the server, by path: from DevTools' responses, or else read
+// from the page's resource timing (filled in by loadsSoFar).
 function recordLoads(page, origin) {
   const names = new Set();
+  if (!DEVTOOLS) return names;
   page.on('response', (response) => {
     const url = new URL(response.url());
     if (url.origin !== origin || response.status() !== 200) return;
@@ -53,6 +59,14 @@ function sizesOf(names, dir) {
   }));
 }
 
+async function loadsSoFar(game, files) {
+  if (DEVTOOLS) return;
+  const paths = await game.evaluate(() => performance.getEntriesByType('resource')
+    .filter((entry) => new URL(entry.name).origin === location.origin)
+    .map((entry) => decodeURIComponent(new URL(entry.name).pathname.slice(1))));
+  ['index.html', ...paths].forEach((path) => files.add(path));
+}
+
 async function settledMenu(game, files) {
   await game.waitForScene('Menu');
   await game.waitUntil('the menu\'s entrance', async () => (await game.state()).time >= 2.4);
@@ -60,6 +74,7 @@ async function settledMenu(game, files) {
   while (count !== files.size) {  // no new file for half a second
     count = files.size;
     await sleep(500);
+    await loadsSoFar(game, files);
   }
 }
 
@@ -100,7 +115,7 @@ async function dragFrames(game, seconds) {
 
 async function measureOnce(browser, server, rate) {
   const { context, page, cdp, game } = await openPhone(browser, { serviceWorkers: 'block' });
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  if (cdp) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   const files = recordLoads(page, new URL(server.url).origin);
   await page.goto(server.url);
   await settledMenu(game, files);
@@ -108,10 +123,11 @@ async function measureOnce(browser, server, rate) {
   const [firstFrame, firstSprite] = await page.evaluate(() => ['hexfill-first-frame', 'hexfill-first-sprite']
     .map((name) => performance.getEntriesByName(name)[0]?.startTime));
   const drag = await dragFrames(game, DRAG_SECONDS);
-  const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
+  const heap = cdp ? (await cdp.send('Runtime.getHeapUsage')).usedSize : undefined;
   const wasm = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
+  const screen = await page.evaluate(() => `${innerWidth} x ${innerHeight} CSS px at scale ${devicePixelRatio}`);
   await context.close();
-  return { files: firstLoad, firstFrame, firstSprite, ...drag, heap, wasm };
+  return { files: firstLoad, firstFrame, firstSprite, ...drag, heap, wasm, screen };
 }
 
 // Every file of the site, as the service worker caches it after the first load.
@@ -160,7 +176,7 @@ function printFigures(results) {
   row(`frames per second, ${DRAG_SECONDS} s drag`, (r) => r.fps, 1, '60');
   row(`frames over ${LONG_FRAME_MS} ms in the drag`, (r) => r.long, 0, '0');
   row('longest frame in the drag (ms)', (r) => r.worst, 1, '');
-  row('JS heap in use (MB)', (r) => r.heap / KB / KB, 1, '');
+  row('JS heap in use (MB)', (r) => (r.heap === undefined ? undefined : r.heap / KB / KB), 1, '');
   row('wasm memory (MB)', (r) => r.wasm / KB / KB, 1, '');
 }
 
@@ -189,14 +205,15 @@ try {
     for (let i = 0; i < RUNS; i++) runs.push(await measureOnce(browser, server, rate));
     results.push(runs);
   }
-  console.log(`hexfill in ${browser.version()}, ${PHONE.viewport.width} x ${PHONE.viewport.height} CSS px ` +
-    `at scale ${PHONE.deviceScaleFactor}, touch; medians of ${RUNS} runs\n`);
+  const name = DEVTOOLS ? browser.version() : ENGINE;
+  console.log(`hexfill in ${name}, ${results[0][0].screen}, touch; medians of ${RUNS} runs\n`);
   printLoad(withManifest(results[0][0].files, options.site));
   const site = wholeSite(options.site);
   console.log(`  ${pad(`whole site, ${site.count} files, cached for offline play`, 44)}` +
     `${num(site.raw / KB)}${num(site.gzip / KB)}\n`);
   printFigures(results);
-  console.log(`\nsite: ${options.site}; chromium ${CHROMIUM_ARGS.join(' ')} (WebGL drawn by SwiftShader, on the CPU)`);
+  console.log(DEVTOOLS ? `\nsite: ${options.site}; chromium ${CHROMIUM_ARGS.join(' ')} (WebGL drawn by SwiftShader, on the CPU)`
+    : `\nsite: ${options.site}; ${ENGINE} in Xvfb (WebGL drawn by Mesa, on the CPU)`);
 } finally {
   await browser.close();
   await server.close();

@@ -62,7 +62,7 @@ struct EngineConfig {
     float fingerReachPixels = 0;
     // The first screens, where the platform's own back (a phone's, a browser's)
     // leaves the app; in every other scene it is the game's Escape.
-    std::set<std::string> rootScenes;
+    std::set<std::string> rootScenes{};
     Log::Listener logListener;  // hears every log line, the engine's first included
 };
 

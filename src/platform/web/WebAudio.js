@@ -26,9 +26,11 @@ var LibraryHexfillAudio = {
         HFA.context.resume().catch(function() {});
     },
 
-    onVisibility: function() {
+    // Silent while hidden or away: a page in the back-forward cache may be told only by pagehide
+    // and pageshow, where the visibility can still read "visible".
+    onVisibility: function(event) {
       if (!HFA.context) return;
-      if (document.visibilityState === 'hidden') {
+      if (document.visibilityState === 'hidden' || (event && event.type === 'pagehide')) {
         HFA.stopAll();
         HFA.context.suspend();
       } else {
@@ -60,10 +62,14 @@ var LibraryHexfillAudio = {
 
   hfAudioStart__deps: ['$HFA'],
   hfAudioStart: function() {
+    // For the tests: "none" until a gesture made the context, then its state.
+    Module['hexfillAudioState'] = function() { return HFA.context ? HFA.context.state : 'none'; };
     HFA.activation.forEach(function(type) {
       window.addEventListener(type, HFA.onGesture, {capture: true, passive: true});
     });
     document.addEventListener('visibilitychange', HFA.onVisibility);
+    window.addEventListener('pagehide', HFA.onVisibility);
+    window.addEventListener('pageshow', HFA.onVisibility);
   },
 
   hfAudioAdd__deps: ['$HFA'],

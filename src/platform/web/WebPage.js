@@ -128,6 +128,11 @@ var LibraryHexfillPage = {
       HF.escape();
     },
 
+    onHidden: function() {
+      HF.hideCount++;
+      HF.cancelAll();
+    },
+
     measure: function() {
       var r = HF.canvas.getBoundingClientRect(), d = window.devicePixelRatio || 1;
       HF.wantWidth = Math.max(1, Math.round(r.width * d));
@@ -153,11 +158,12 @@ var LibraryHexfillPage = {
         if (e.key === 'Escape' && !e.repeat) HF.escape();
       });
       window.addEventListener('popstate', HF.onPopState);
+      // Hidden: the clock restarts on return and held fingers are let go. A page put into the
+      // back-forward cache may be told only by pagehide.
       document.addEventListener('visibilitychange', function() {
-        if (document.visibilityState !== 'hidden') return;
-        HF.hideCount++;
-        HF.cancelAll();
+        if (document.visibilityState === 'hidden') HF.onHidden();
       });
+      window.addEventListener('pagehide', HF.onHidden);
       window.addEventListener('resize', HF.measure);
       if (window.ResizeObserver) new ResizeObserver(HF.measure).observe(c);
     },

@@ -30,7 +30,9 @@ TEST(DailyLevel, BoardsGrowThroughTheWeekToTheLargestOnSunday) {
         const size_t cells = level.BoardCells().size();
         EXPECT_GE(cells, largestBefore) << DateText(day);
         if (i < 6) largestBefore = std::max(largestBefore, cells);
-        if (i == 6) EXPECT_GT(cells, largestBefore) << "Sunday";
+        if (i == 6) {
+            EXPECT_GT(cells, largestBefore) << "Sunday";
+        }
     }
 }
 

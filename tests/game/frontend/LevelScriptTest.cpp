@@ -116,7 +116,9 @@ TEST_F(LevelScriptTest, StoredTimesThatAreNoNumberShowNothingAndHugeOnesShowCapp
     });
     for (int i = 0; i < 5; ++i) {
         ExpectCell(i, CellState::Completed, std::to_string(i + 1), stored[i].second);
-        if (!*stored[i].second) EXPECT_EQ(LevelScript::RecordTime[i], 0) << i;
+        if (!*stored[i].second) {
+            EXPECT_EQ(LevelScript::RecordTime[i], 0) << i;
+        }
     }
 }
 
@@ -297,8 +299,9 @@ TEST_F(LevelScriptTest, TheExitIsTheOnlyWayOutOnScreenAndKeepsClearOfEverythingE
             if (other->Name() == "PbExit" || !other->ActiveSelf()) continue;
             EXPECT_FALSE(hf::test::Overlap(exit, hf::DrawListBuilder::ScreenRectOf(*other)))
                 << other->Name();
-            if (const hf::UiButton* button = other->GetButton())
+            if (const hf::UiButton* button = other->GetButton()) {
                 EXPECT_NE(button->handler, "OnButtonExit") << other->Name();
+            }
         }
     }
 }

@@ -152,7 +152,9 @@ TEST_F(MenuScriptTest, TheDailyButtonShowsAStreakOfTwoOrMoreInTheDisplayLanguage
         StartScript::Langauge = c.language;
         OpenMenu();
         EXPECT_EQ(Shown(kStreak), c.shown != nullptr) << c.streak << " " << c.last;
-        if (c.shown) EXPECT_EQ(TextOf(kStreak), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(TextOf(kStreak), c.shown);
+        }
     }
 }
 

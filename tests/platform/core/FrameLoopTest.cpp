@@ -347,8 +347,11 @@ TEST_F(ButtonTest, AButtonIsDrawnDarkerOnlyWhileThePressThatBeganOnItIsHeldOverI
         Touch(step.kind, 540, step.y);
         EXPECT_FLOAT_EQ(LowButtonRed(*engine_), step.red) << "at y " << step.y;
     }
-    for (const DrawItem& item : engine_->LastDrawList())
-        if (item.kind == DrawItem::Kind::Quad) EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+    for (const DrawItem& item : engine_->LastDrawList()) {
+        if (item.kind == DrawItem::Kind::Quad) {
+            EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+        }
+    }
 }
 
 // Made for portrait: a landscape window shows the game in a centred area of

@@ -232,7 +232,9 @@ TEST_F(InputStormTest, AFullQueueKeepsEachFingersOutcome) {
     Down(0, 0, 0);
     for (int i = 1; i <= 3 * static_cast<int>(Input::kMaxQueuedEvents); ++i) {
         ASSERT_TRUE(input.Push({Kind::FingerMove, 0, {static_cast<float>(i), 0}}));
-        if (i % 100 == 0) ASSERT_TRUE(input.Push({Kind::EscapeDown, 0, {}}));
+        if (i % 100 == 0) {
+            ASSERT_TRUE(input.Push({Kind::EscapeDown, 0, {}}));
+        }
     }
     EXPECT_TRUE(input.Push({Kind::FingerUp, 0, {7, 7}}));
     EXPECT_EQ(Phases(2), (Strings{"began", "ended"}));

@@ -31,7 +31,9 @@ TEST(Numbers, ParsingTakesTheWholeTextOrNothing) {
     for (const Case& c : cases) {
         float value = 0;
         EXPECT_EQ(ParseFloat(c.text, value), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     float nan = 0;
     EXPECT_TRUE(ParseFloat("nan", nan) && std::isnan(nan));
