@@ -116,7 +116,7 @@ var LibraryHexfillStore = {
         var key = storage.key(i);
         if (typeof key !== 'string') throw new TypeError('key ' + i + ' reads as ' + typeof key);
         var name = key.slice(HFStore.oldPrefix.length);
-        if (key.indexOf(HFStore.oldPrefix) !== 0 || !name || /[\/\n]/.test(name)) continue;
+        if (key.indexOf(HFStore.oldPrefix) !== 0 || !name || /[/\n]/.test(name)) continue;
         var value = storage.getItem(key);
         if (typeof value !== 'string') throw new TypeError('"' + key + '" is listed but reads as ' + value);
         keys.push(key);
@@ -311,7 +311,7 @@ var LibraryHexfillStore = {
     var text = HFStore.problem;
     if (!text) {
       text = Object.keys(HFStore.files).filter(function(name) {
-        return !/[\/\n]/.test(name);
+        return !/[/\n]/.test(name);
       }).join('\n');
     }
     var size = lengthBytesUTF8(text) + 1, out = _malloc(size);
