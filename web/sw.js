@@ -6,7 +6,7 @@
 // a new build plays it.
 "use strict";
 
-// Written by web/finish.py for each build: the content hash and every file but this one.
+// Written by tools/web/finish.py for each build: the content hash and every file but this one.
 const BUILD = { version: "unbuilt", files: [] };
 
 const CACHE_PREFIX = "hexfill-";

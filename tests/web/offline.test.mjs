@@ -62,7 +62,7 @@ function rebuildWithLouderEasy(site) {
   assert.ok(at >= 0, 'the program carries the menu scene');
   Buffer.from('"EASY  ').copy(bytes, at);
   writeFileSync(program, bytes);
-  execFileSync('python3', [join(ROOT, 'web/finish.py'), site], { stdio: 'ignore' });
+  execFileSync('python3', [join(ROOT, 'tools/web/finish.py'), site], { stdio: 'ignore' });
 }
 
 test('a new build is what the next start plays, and then what starts offline', { timeout: TEST_TIMEOUT_MS }, async () => {

@@ -18,7 +18,7 @@ command -v npm >/dev/null || hexfill_install npm
 (cd "$HEXFILL_ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== site finishing"
-(cd "$HEXFILL_ROOT" && python3 -m unittest discover -s tests/web -p '*_test.py')
+(cd "$HEXFILL_ROOT" && python3 -m unittest discover -s tests/tools/web -p '*_test.py')
 
 jobs="${HEXFILL_WEB_TEST_JOBS:-$(((JOBS + 3) / 4))}"
 for engine in ${HEXFILL_WEB_ENGINES:-chromium webkit firefox}; do
