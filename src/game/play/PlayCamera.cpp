@@ -52,7 +52,7 @@ void PlayScript::FitCameraToScreen() {
 }
 
 float PlayScript::OrthographicSizeFor(hf::ScreenSize screen) const {
-    const float size = TableOrthographicSize;
+    const float size = Layout.cameraSize;
     if (screen.width <= 0 || screen.height <= 0) return size;
     const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     if (ShownCellsReach.x <= size * ratio && ShownCellsReach.y <= size) return size;

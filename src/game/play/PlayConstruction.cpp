@@ -35,7 +35,7 @@ void PlayScript::InitMastCubesGroup() {
     for (int k = 0; k < DefMastCubeMax; ++k) {
         MastCubeGroupObj[k] =
             GetEngine().CurrentScene().CreateObject("MastCube" + std::to_string(k), &parent);
-        MastCubeGroupObj[k]->SetLocalScale(MastObjsExtScale);
+        MastCubeGroupObj[k]->SetLocalScale(Layout.TrayScale());
         MastCubeFixedFlag[k] = false;
     }
 }
@@ -49,8 +49,9 @@ void PlayScript::CreateAllFrame() {
         for (int col = 0; col < LocFrameMaxX; ++col) {
             if (MastCubeId[row][col] < 0) continue;
             hf::Object* cell = scene.Instantiate(frame, &parent, kHexFrame);
-            cell->SetLocalScale(MastObjsOrgScale * kCellScale);
-            cell->SetLocalPosition({CaleLocPointX(col), CaleLocPointY(row), kBoardCellZ});
+            cell->SetLocalScale(Layout.boardScale * kCellScale);
+            const hf::Vec2 centre = Layout.lattice.CentreOf({row, col});
+            cell->SetLocalPosition({centre.x, centre.y, kBoardCellZ});
             FrameObjects[row][col] = cell;
         }
     }
@@ -62,6 +63,7 @@ void PlayScript::CreateAllFrame() {
 void PlayScript::CreateAllCubesChild() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& cube = GetEngine().GetResources().LoadTemplate(kPieceCell);
+    const hf::Vec2 step{Layout.lattice.stepX, Layout.lattice.stepY};
     for (int k = 0; k < kPieceSlots; ++k) {
         MastCubeGroupObj[k]->SetWorldPosition({0, 0, 0});
         const int halfW = static_cast<int>((MastCubeMaxX[k] - MastCubeMinX[k]) * 0.5f);
@@ -70,11 +72,11 @@ void PlayScript::CreateAllCubesChild() {
             for (int col = 0; col < LocFrameMaxX; ++col) {
                 if (MastCubeId[row][col] != k) continue;
                 MastCubeMaterialId[k] = k;
-                const hf::Vec3 p{MasterStepX * (col - halfW - MastCubeMinX[k]),
-                                 MasterStepY * (row - MastCubeMinY[k]) - halfH, kPieceCellZ};
+                const hf::Vec3 p{step.x * (col - halfW - MastCubeMinX[k]),
+                                 step.y * (row - MastCubeMinY[k]) - halfH, kPieceCellZ};
                 hf::Object* cell = scene.Instantiate(cube, MastCubeGroupObj[k], kPieceCell);
                 MastCubeObject[row][col] = cell;
-                cell->SetLocalScale(Uniform(MasterScale * kCellScale));
+                cell->SetLocalScale(Uniform(kCellScale));
                 cell->SetLocalPosition(p);
             }
         }
@@ -86,13 +88,13 @@ void PlayScript::CreateAllCubesChild() {
 void PlayScript::FixAllCubesToExtPos() {
     for (int k = 0; k < DefMastCubeMax; ++k) {
         hf::Object& group = *MastCubeGroupObj[k];
-        const hf::Vec3 a = TrayRestingPoint(k);
+        const hf::Vec2 a = Layout.lattice.TrayRestingPoint(LocTabExtPosX[k], LocTabExtPosY[k]);
         const hf::Vec3 c = group.ChildCount() > 0 ? group.Child(0)->WorldPosition() : hf::Vec3{};
         const hf::Vec3 place{a.x - c.x, a.y - c.y, kRestingGroupZ};
         group.SetWorldPosition(place);
         MastCubeGroupExtPos[k] = MastCubeGroupOrgPos[k] = place;
-        group.SetLocalScale(MastObjsExtScale);
-        MastCubeGroupOrgScale[k] = MastObjsExtScale;
+        group.SetLocalScale(Layout.TrayScale());
+        MastCubeGroupOrgScale[k] = Layout.TrayScale();
         AddExistExtFrame(k);
     }
 }
@@ -106,7 +108,7 @@ void PlayScript::AddExistExtFrame(int rei) {
     for (int i = 0; i < group.ChildCount(); ++i) {
         const hf::Vec3 w = group.Child(i)->WorldPosition();
         hf::Object* cell = scene.Instantiate(frame, &outline, kHexExtFrame);
-        cell->SetLocalScale(MastObjsExtScale * kCellScale);
+        cell->SetLocalScale(Layout.TrayScale() * kCellScale);
         cell->SetLocalPosition({w.x, w.y, 0});
     }
 }

@@ -57,8 +57,8 @@ void PlayScript::DragSelectedTo(hf::Vec2 pointer) {
     const hf::Vec3 w = hf::ScreenToWorldPoint(*engine.MainCamera(), engine.Screen(),
                                               {pointer.x, pointer.y, kDragDepth});
     hf::Object& group = *MastCubeGroupObj[SeledIndex];
-    group.SetWorldPosition({w.x, w.y + MovePointOffsetY, kDraggedZ});
-    group.SetLocalScale(MastObjsOrgScale);
+    group.SetWorldPosition({w.x, w.y + Layout.dragLift, kDraggedZ});
+    group.SetLocalScale(Layout.boardScale);
 }
 
 // A placed piece frees its board cells the moment it is picked.
@@ -74,7 +74,7 @@ void PlayScript::PickAt(hf::Vec2 pointer) {
     const int k = GetTouchedIndex(parent->Name());
     if (k < 0 || k >= DefMastCubeMax) return;
     SeledIndex = k;
-    ClearLocTabExist(k);
+    Cover.Remove(k);
     PressDown = SeledItemFlag = true;
     CheckRayTime = kPickCoolDown;
     engine.GetAudio().Play(sounds::kLift);
@@ -85,7 +85,7 @@ void PlayScript::ReleaseSelected() {
     CheckRayTime = kReleaseCoolDown;
     const int k = SeledIndex;
     if (k < 0) return;
-    if (CheckCubeGroupChildMidTop(k) < ExtLineLocY)
+    if (CheckCubeGroupChildMidTop(k) < Layout.trayLineY)
         SendBackToTray(k);
     else if (FixedLocation(k))
         KeepPlaced(k);
@@ -98,22 +98,23 @@ void PlayScript::SendBackToTray(int k) {
     hf::Object& group = *MastCubeGroupObj[k];
     MastCubeIsUp[k] = false;
     group.SetWorldPosition(MastCubeGroupExtPos[k]);
-    group.SetLocalScale(MastObjsExtScale);
+    group.SetLocalScale(Layout.TrayScale());
     MastCubeGroupOrgPos[k] = MastCubeGroupExtPos[k];
-    MastCubeGroupOrgScale[k] = MastObjsExtScale;
+    MastCubeGroupOrgScale[k] = Layout.TrayScale();
     MastCubeFixedFlag[k] = false;
     GetEngine().GetAudio().Play(sounds::kReturn);
 }
 
-// FixedLocation has already snapped the group onto the lattice.
+// FixedLocation has already snapped the group onto the lattice and found the cells under it.
 void PlayScript::KeepPlaced(int k) {
     hf::Object& group = *MastCubeGroupObj[k];
-    ClearLocTabExist(k);
-    SetLocTabExist(k);
+    Cover.Remove(k);
+    Cover.Place(k, LandingCells);
+    CellsWhereItLay[k] = LandingCells;
     MastCubeIsUp[k] = true;
     MastCubeGroupOrgPos[k] = group.WorldPosition();
-    group.SetLocalScale(MastObjsOrgScale);
-    MastCubeGroupOrgScale[k] = MastObjsOrgScale;
+    group.SetLocalScale(Layout.boardScale);
+    MastCubeGroupOrgScale[k] = Layout.boardScale;
     MastCubeFixedFlag[k] = true;
     GetEngine().GetAudio().Play(sounds::kSnap);
     GetEngine().GetAudio().Vibrate(sounds::kSnapBuzzMs);
@@ -125,7 +126,7 @@ void PlayScript::ReturnToOrigin(int k) {
     hf::Object& group = *MastCubeGroupObj[k];
     group.SetLocalScale(MastCubeGroupOrgScale[k]);
     group.SetWorldPosition(MastCubeGroupOrgPos[k]);
-    if (MastCubeIsUp[k]) SetLocTabExist(k);
+    if (MastCubeIsUp[k]) Cover.Place(k, CellsWhereItLay[k]);
     GetEngine().GetAudio().Play(sounds::kReturn);
 }
 

@@ -41,7 +41,7 @@ bool PlayScript::OnButtonHint() {
 
 // The halo's cells, each the size of a tray cell; its image reaches past the cell.
 void PlayScript::CreateHintHalo() {
-    HintHaloCells = CreateSpareCells("HintHalo", MastObjsExtScale.x * 0.6f);
+    HintHaloCells = CreateSpareCells("HintHalo", Layout.TrayScale().x * 0.6f);
     const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(kHaloSprite);
     for (hf::Object* cell : HintHaloCells) cell->SetSprite(sprite);
 }

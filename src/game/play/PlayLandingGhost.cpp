@@ -30,7 +30,8 @@ void PlayScript::ShowLandingGhost() {
 // Lets FixedLocation snap piece k as a release would, copies where its cells
 // land when it fits, and puts the piece back; the count of ghost cells to show.
 int PlayScript::PlaceLandingGhost(int k) {
-    if (CheckCubeGroupChildMidTop(k) < ExtLineLocY) return 0;  // a release here goes to the tray
+    if (CheckCubeGroupChildMidTop(k) < Layout.trayLineY)
+        return 0;  // a release here goes to the tray
     hf::Object& group = *MastCubeGroupObj[k];
     const hf::Vec3 held = group.WorldPosition();
     const bool fits = FixedLocation(k);

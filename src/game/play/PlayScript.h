@@ -34,7 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "game/level/Board.h"
 #include "game/level/BoardModel.h"
+#include "game/play/PlayLayout.h"
 #include "platform/Behaviour.h"
 #include "platform/CameraMath.h"
 #include "platform/Math.h"
@@ -53,8 +55,6 @@ namespace game {
 class PlayScript : public hf::Behaviour, public BoardModel {
 public:
     static constexpr int kColours = 15;
-    // A screen ratio (width / height) below this is narrow: a tall phone.
-    static constexpr float kNarrowBelow = 0.51f;
 
     // Steps of the frame loop's step machine.
     static constexpr int kStepOpen = 1000;
@@ -96,16 +96,6 @@ public:
     // Whether a play of val seconds beats the best time read at start-up.
     bool BeatsRecord(float val) const;
 
-    // Board geometry (PlayGeometry.cpp).
-    float CaleLocPointX(int rex) const;
-    float CaleLocPointY(int rey) const;
-    int CalePointLocX(float val) const;
-    int CalePointLocY(float val) const;
-    float CaleLocExtPointX(int rex) const;
-    float CaleLocExtPointY(int rey) const;
-    // Where piece k's anchor cell rests in the tray.
-    hf::Vec3 TrayRestingPoint(int k) const;
-
     // Construction and looks (PlayConstruction.cpp).
     void InitExtFrameGroup();
     void InitMastCubesGroup();
@@ -128,11 +118,10 @@ public:
     void CreateLandingGhost();
     void ShowLandingGhost();
 
-    // Placement (PlayPlacement.cpp).
-    bool FixedLocation(int idx);
-    bool CheckPreFixLocationIsEmpty(int rei) const;
-    void SetLocTabExist(int rei);
-    void ClearLocTabExist(int rei);
+    // Placement (PlayPlacement.cpp): snaps piece k's group onto the lattice
+    // and writes the cells under it into the landing cells; whether they fit.
+    bool FixedLocation(int k);
+    // Whether the board is full; if not, logs its first free cell.
     bool CheckFinal();
 
     // Hints (PlayHints.cpp).
@@ -179,22 +168,17 @@ public:
     int RecordCount = 0;
     int RecordAllCount = 0;
 
-    // Layout: the screen's shape, the board and tray origins, grid steps and scales.
+    // Layout: the screen's shape, the lattice and the scales for it.
     float RateWH = 0;
-    float MastCubeSize = 1;
-    float MasterScale = 1;
-    hf::Vec3 MastObjsOrgScale{1, 1, 1};
-    hf::Vec3 MastObjsExtScale{0.6f, 0.6f, 0.6f};
-    float MasterStepX = 0, MasterStepY = 0, MasterStepZ = 0;
-    float ScrOffsetX = 0, ScrOffsetY = 0;
-    float ScrExtOffsetX = 0, ScrExtOffsetY = 0;
-    float ExtLineLocY = 0;
-    float TableOrthographicSize = 0;  // the layout table's camera for this screen and difficulty
-    hf::ScreenSize FittedScreen;      // the screen the camera was last fitted to
-    hf::Vec2 ShownCellsReach;         // how far board and tray cells reach from the screen's centre
+    PlayLayout Layout;
+    hf::ScreenSize FittedScreen;  // the screen the camera was last fitted to
+    hf::Vec2 ShownCellsReach;     // how far board and tray cells reach from the screen's centre
 
-    // Board: occupancy, colours, and the scene objects and looks built at start-up.
-    int LocTabExist[kGrid][kGrid]{};
+    // Board: which piece covers which cell, colours, and the scene objects and looks built at
+    // start-up.
+    Board Cover;
+    Cells LandingCells;                     // under the piece last snapped
+    Cells CellsWhereItLay[DefMastCubeMax];  // of each piece placed on the board
     int MastCubeMaterialId[DefMastCubeMax]{};
     hf::Object* FrameObjects[kGrid][kGrid]{};
     hf::Object* MastCubeObject[kGrid][kGrid]{};
@@ -211,7 +195,6 @@ public:
     int SeledIndex = 0;
     hf::Object* _camPlayer = nullptr;
     float _fDistance = 100;
-    float MovePointOffsetY = 0;
     hf::Vec3 MastCubeGroupOrgPos[DefMastCubeMax]{};
     hf::Vec3 MastCubeGroupOrgScale[DefMastCubeMax]{};
     bool MastCubeFixedFlag[DefMastCubeMax]{};

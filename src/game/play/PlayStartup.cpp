@@ -21,14 +21,6 @@ constexpr float kDialogToRest = 0.9f;
 constexpr float kRestToFinished = 2;
 constexpr float kMaxWaitTime = 1000;
 
-struct Layout {
-    float orthographicSize, scrOffsetY, scrExtOffsetY;  // offsets in units of their scale
-};
-
-// [narrow][difficulty 1]
-constexpr Layout kLayouts[2][2] = {{{12, -3.0f, -2.5f}, {14, -2.75f, -1.0f}},
-                                   {{13.5f, -3.0f, -1.5f}, {14, -2.5f, -1.5f}}};
-
 }  // namespace
 
 PlayScript::PlayScript() {
@@ -58,10 +50,6 @@ void PlayScript::Start() {
     engine.GetInput().SetMultiTouchEnabled(false);
     engine.GetLog().Write("RateWH " + hf::FormatFloat(RateWH) + " " + std::to_string(SelDiff));
     SetCameraAndLayout();
-    MasterStepX = 0.7f;
-    MasterStepY = 1.2f;
-    MasterStepZ = 1.0f;
-    ExtLineLocY = -1;
     SetHintCount();
     InitMenuPanel();
     InitFinalPanel();
@@ -79,13 +67,8 @@ void PlayScript::Start() {
 
 void PlayScript::SetCameraAndLayout() {
     if (RateWH > kWideCameraAbove) ViewPlayer->GetCamera()->fieldOfView = kWideCameraFov;
-    const Layout& layout = kLayouts[RateWH < kNarrowBelow ? 1 : 0][SelDiff != 0 ? 1 : 0];
-    TableOrthographicSize = layout.orthographicSize;
-    _camPlayer->GetCamera()->orthographicSize = TableOrthographicSize;
-    ScrOffsetY = layout.scrOffsetY * MastCubeSize;
-    ScrOffsetX = 6.25f * MastCubeSize;
-    ScrExtOffsetY = layout.scrExtOffsetY * MastObjsExtScale.y;
-    ScrExtOffsetX = 10 * MastObjsExtScale.x;
+    Layout = LayoutFor(RateWH, SelDiff);
+    _camPlayer->GetCamera()->orthographicSize = Layout.cameraSize;
 }
 
 void PlayScript::SetHintCount() {
@@ -108,10 +91,8 @@ void PlayScript::InitMastCubes(int rel) {
 }
 
 void PlayScript::InitValue() {
-    for (auto& row : LocTabExist)
-        for (int& cell : row) cell = -1;
+    Cover = Board(*this);
     for (bool& up : MastCubeIsUp) up = false;
-    MovePointOffsetY = 2 * MastCubeSize;
 }
 
 void PlayScript::Update() {

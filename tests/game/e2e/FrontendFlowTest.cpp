@@ -111,8 +111,12 @@ protected:
             if (!group || group->ChildCount() == 0) break;
             hf::Vec3 local = group->Child(0)->LocalPosition();
             auto [row, col] = SolutionAnchor(play, k);
-            hf::Vec3 finger{play.CaleLocPointX(col) - local.x,
-                            play.CaleLocPointY(row) - local.y - play.MovePointOffsetY, 0};
+            const hf::ScreenSize screen = Engine().Screen();
+            const PlayLayout layout =
+                LayoutFor(static_cast<float>(screen.width) / static_cast<float>(screen.height),
+                          MenuScript::SelDiff);
+            const hf::Vec2 centre = layout.lattice.CentreOf({row, col});
+            hf::Vec3 finger{centre.x - local.x, centre.y - local.y - layout.dragLift, 0};
             script += "wait 0.4\ndrag " + ScreenText(group->Child(0)->WorldPosition()) + " " +
                       ScreenText(finger) + " 3\nwait 0.15\n";
         }

@@ -72,7 +72,8 @@ TEST_F(PlayFixture, ThreeRowsTakeOffOneUnitAndTwoRowsNone) {
 TEST_F(PlayFixture, PiecesRestInTheTrayOverTheirOutlines) {
     PlayScript& play = StartFixtureRested();
     for (int k = 0; k < PlayScript::DefMastCubeMax; ++k) {
-        const hf::Vec3 rest = play.TrayRestingPoint(k);
+        const hf::Vec2 rest = LayoutShown(*engine_).lattice.TrayRestingPoint(play.LocTabExtPosX[k],
+                                                                             play.LocTabExtPosY[k]);
         EXPECT_EQ(play.MastCubeGroupOrgPos[k], play.MastCubeGroupExtPos[k]) << k;
         EXPECT_TRUE(Near(play.MastCubeGroupOrgScale[k], {0.6f, 0.6f, 0.6f}));
         EXPECT_TRUE(Near(Group(k).WorldPosition(), play.MastCubeGroupExtPos[k]));

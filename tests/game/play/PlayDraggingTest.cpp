@@ -14,12 +14,6 @@ protected:
         PlayFixture::SetUp();
         StartFixtureRested(3);
     }
-    int Marks(int k) {
-        int n = 0;
-        for (auto& row : Play().LocTabExist)
-            for (int v : row) n += v == k;
-        return n;
-    }
     void ExpectInTray(int k) {
         EXPECT_TRUE(Near(Group(k).WorldPosition(), Play().MastCubeGroupExtPos[k])) << k;
         EXPECT_TRUE(Near(Group(k).LocalScale(), {0.6f, 0.6f, 0.6f})) << k;
@@ -31,7 +25,7 @@ protected:
         EXPECT_NEAR(Anchor(k).y, CellCentre(row, col).y, 1e-5f) << k;
         EXPECT_TRUE(Near(Group(k).LocalScale(), {1, 1, 1})) << k;
         EXPECT_TRUE(Play().MastCubeFixedFlag[k] && Play().MastCubeIsUp[k]);
-        EXPECT_EQ(Play().LocTabExist[row][col], k);
+        EXPECT_EQ(ShownPieceAt(row, col), k);
         EXPECT_EQ(Marks(k), Group(k).ChildCount());
     }
     void Tap(hf::Vec3 at, int held = 2) {

@@ -65,11 +65,12 @@ protected:
         const hf::Object& group = *Play().MastCubeGroupObj[k];
         const hf::Vec3 anchor = group.Child(0)->WorldPosition();
         const hf::Vec3 local = group.Child(0)->LocalPosition();
-        const hf::Vec3 finger{at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
+        const hf::Vec3 finger{at.x - local.x, at.y - local.y - LayoutShown(Engine()).dragLift, 0};
         return "drag " + Point(ScreenOf(anchor)) + " " + Point(ScreenOf(finger)) + " 3\nwait 0.1\n";
     }
     std::string DragToCell(int k, int row, int col) {
-        return Drag(k, {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0});
+        const hf::Vec2 c = LayoutShown(Engine()).lattice.CentreOf({row, col});
+        return Drag(k, {c.x, c.y, 0});
     }
     std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
     std::string DragToSolution(int k) {
@@ -167,8 +168,8 @@ TEST_F(PlayRunner, AnotherArrangementWinsToo) {
     const std::string out = Run(DragToCell(0, 7, 3) + DragToCell(1, 5, 3) + DragToSolution(2) +
                                 DragToSolution(3) + DragToSolution(4));
     EXPECT_EQ(Occurrences(out, Final(0, 7)), 1) << out;
-    EXPECT_EQ(Play().LocTabExist[5][3], 1);
-    EXPECT_EQ(Play().LocTabExist[7][9], 0);
+    EXPECT_EQ(ShownPieceOn(Engine(), {5, 3}), 1);
+    EXPECT_EQ(ShownPieceOn(Engine(), {7, 9}), 0);
 }
 
 // Pieces go to the board, back to the tray and onto each other before the win.

@@ -52,6 +52,29 @@ inline void StagePlayAssets(const std::filesystem::path& assets,
     std::ofstream(assets / "scenes/Level.scene") << "object LevelRoot\n";
 }
 
+// The layout the play scene takes for the engine's screen and the chosen difficulty.
+inline PlayLayout LayoutShown(const hf::Engine& engine) {
+    const hf::ScreenSize s = engine.Screen();
+    return LayoutFor(static_cast<float>(s.width) / static_cast<float>(s.height),
+                     MenuScript::SelDiff);
+}
+
+// The piece whose cell the scene shows at board size on a board cell, or -1:
+// the number ending the name of its group under "MastCubesGroup".
+inline int ShownPieceOn(hf::Engine& engine, Cell cell) {
+    const Lattice lattice = LayoutShown(engine).lattice;
+    const hf::Object& pieces = *engine.CurrentScene().FindByName("MastCubesGroup");
+    for (int k = 0; k < pieces.ChildCount(); ++k) {
+        const hf::Object& group = *pieces.Child(k);
+        if (group.LocalScale().x != 1) continue;
+        for (int i = 0; i < group.ChildCount(); ++i) {
+            const hf::Vec3 w = group.Child(i)->WorldPosition();
+            if (lattice.CellAt({w.x, w.y}) == cell) return std::stoi(group.Name().substr(8));
+        }
+    }
+    return -1;
+}
+
 // The solution cell of piece k's anchor: its lowest row, leftmost in that row.
 inline std::pair<int, int> SolutionAnchorOf(const PlayScript& play, int k) {
     for (int row = 0; row < play.LocFrameMaxY; ++row)
@@ -118,12 +141,13 @@ protected:
 
     // The board position of a cell's centre.
     hf::Vec3 CellCentre(int row, int col) {
-        return {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0};
+        const hf::Vec2 c = LayoutShown(*engine_).lattice.CentreOf({row, col});
+        return {c.x, c.y, 0};
     }
     // Where the finger goes so that piece k, dragged at board size, has its anchor cell at `at`.
     hf::Vec3 FingerFor(int k, hf::Vec3 at) {
         hf::Vec3 local = Group(k).Child(0)->LocalPosition();
-        return {at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
+        return {at.x - local.x, at.y - local.y - LayoutShown(*engine_).dragLift, 0};
     }
     std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
 
@@ -154,6 +178,16 @@ protected:
     void PlaceAllBut(int pieces, int except) {
         for (int k = 0; k < pieces; ++k)
             if (k != except) DragToSolution(k);
+    }
+    int ShownPieceAt(int row, int col) { return ShownPieceOn(*engine_, {row, col}); }
+    // The board cells marked as covered by piece k. The marks are seen only
+    // through later drops; a stale one shows as a drop refused much later.
+    int Marks(int k) {
+        int n = 0;
+        for (int row = 0; row < PlayScript::kGrid; ++row)
+            for (int col = 0; col < PlayScript::kGrid; ++col)
+                n += Play().Cover.CoveredBy({row, col}) == k;
+        return n;
     }
     int PieceCount() {
         int n = 0;

@@ -60,12 +60,12 @@ protected:
     }
     int ForeignNeighbours(int row, int col) {
         constexpr int kSteps[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
-        const int k = Play().LocTabExist[row][col];
+        const int k = ShownPieceAt(row, col);
         int n = 0;
         for (auto [dr, dc] : kSteps) {
             const int r = row + dr, c = col + dc;
             if (r < 0 || c < 0 || r >= PlayScript::kGrid || c >= PlayScript::kGrid) continue;
-            n += Play().LocTabExist[r][c] >= 0 && Play().LocTabExist[r][c] != k;
+            n += ShownPieceAt(r, c) >= 0 && ShownPieceAt(r, c) != k;
         }
         return n;
     }
@@ -75,7 +75,7 @@ protected:
         int most = -1;
         for (int row = 0; row < PlayScript::kGrid; ++row)
             for (int col = 0; col < PlayScript::kGrid; ++col)
-                if (Play().LocTabExist[row][col] >= 0 && ForeignNeighbours(row, col) > most) {
+                if (ShownPieceAt(row, col) >= 0 && ForeignNeighbours(row, col) > most) {
                     most = ForeignNeighbours(row, col);
                     best = {row, col};
                 }
@@ -89,8 +89,9 @@ TEST_F(PlayPick, EveryPointOfADrawnCellLiftsItsPiece) {
     PlaceAllBut(last + 1, last);
     const auto [row, col] = MostSurroundedCell();
     ASSERT_GE(ForeignNeighbours(row, col), 4) << "a cell among other pieces";
-    ExpectHexagonLifts(CellCentre(row, col), kDrawnCircumradius, Play().LocTabExist[row][col]);
-    ExpectHexagonLifts(Anchor(last), kDrawnCircumradius * Play().MastObjsExtScale.x, last);
+    ExpectHexagonLifts(CellCentre(row, col), kDrawnCircumradius, ShownPieceAt(row, col));
+    ExpectHexagonLifts(Anchor(last), kDrawnCircumradius * LayoutShown(*engine_).TrayScale().x,
+                       last);
 }
 
 }  // namespace

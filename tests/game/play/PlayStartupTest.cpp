@@ -1,6 +1,7 @@
 // Start-up by screen shape and difficulty, and the frame loop's step machine
 // from the opening wait to the end of the completion sequence.
 #include "PlayFixture.h"
+#include "game/level/LevelTables.h"
 
 namespace game::test {
 namespace {
@@ -11,27 +12,31 @@ struct LayoutCase {
     float orthographicSize, scrOffsetY, scrExtOffsetY, panelFov;
 };
 
-class PlayLayout : public PlayFixture, public ::testing::WithParamInterface<LayoutCase> {};
+class PlayScreenLayout : public PlayFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 // 51 x 100 is a ratio of exactly 0.51 (wide); 74 x 100 leaves the panel's camera alone.
 // (The cells here are stand-in images too small to leave any screen: PlayLayoutTest
 // holds the camera against the drawn cells.)
-TEST_P(PlayLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
+TEST_P(PlayScreenLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
     const LayoutCase& c = GetParam();
-    PlayScript& play = StartLevel(c.diff, 0, c.screen);
+    StartLevel(c.diff, 0, c.screen);
     EXPECT_FLOAT_EQ(engine_->MainCamera()->GetCamera()->orthographicSize, c.orthographicSize);
-    EXPECT_FLOAT_EQ(play.ScrOffsetY, c.scrOffsetY);
-    EXPECT_FLOAT_EQ(play.ScrExtOffsetY, c.scrExtOffsetY);
-    EXPECT_FLOAT_EQ(play.ScrOffsetX, 6.25f);
-    EXPECT_FLOAT_EQ(play.ScrExtOffsetX, 6.0f);
     EXPECT_FLOAT_EQ(At("FinalPanel/ViewCamera").GetCamera()->fieldOfView, c.panelFov);
-    EXPECT_FLOAT_EQ(play.MasterStepX, 0.7f);
-    EXPECT_FLOAT_EQ(play.MasterStepY, 1.2f);
-    EXPECT_FLOAT_EQ(play.ExtLineLocY, -1);
-    EXPECT_FLOAT_EQ(play.MovePointOffsetY, 2);
+    // The first board cell (lowest row, leftmost) and piece 0's first tray outline cell.
+    BoardModel level;
+    ParseDefinition(level, LevelDefinition(c.diff, 0));
+    IndexPieces(level);
+    const Cell first = Board(level).FreeCells().front();
+    const hf::Vec3 cell = At("FrameGroup").Child(0)->WorldPosition();
+    EXPECT_NEAR(cell.x, 0.7f * first.col - 6.25f, 1e-5f);
+    EXPECT_NEAR(cell.y, 1.2f * first.row + c.scrOffsetY, 1e-5f);
+    const int tx = level.LocTabExtPosX[0], ty = level.LocTabExtPosY[0];
+    const hf::Vec3 outline = At("FrameExtGroup/FrameExt0").Child(0)->WorldPosition();
+    EXPECT_NEAR(outline.x, 0.6f * 0.7f * (tx - ty % 2) - 6.0f, 1e-5f);
+    EXPECT_NEAR(outline.y, -1.2f * ty * 0.6f + c.scrExtOffsetY, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout,
+INSTANTIATE_TEST_SUITE_P(Screens, PlayScreenLayout,
                          ::testing::Values(LayoutCase{{1080, 2340}, 0, 13.5f, -3.0f, -0.9f, 60},
                                            LayoutCase{{1080, 2340}, 1, 14, -2.5f, -0.9f, 60},
                                            LayoutCase{{1080, 2520}, 1, 14, -2.5f, -0.9f, 60},
