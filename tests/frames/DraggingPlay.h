@@ -29,7 +29,8 @@ public:
         game::navigationState.Reset();
         engine_.Boot();
         Frames(100);
-        Vec3 anchor = Play().MastCubeGroupObj[0]->Child(0)->WorldPosition();
+        Vec3 anchor =
+            engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->Child(0)->WorldPosition();
         Vec3 s = WorldToScreenPoint(*engine_.MainCamera(), engine_.Screen(), anchor);
         start_ = {s.x, s.y};
         move_(engine_, InputEvent::Kind::FingerDown, start_);

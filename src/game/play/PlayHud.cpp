@@ -25,20 +25,20 @@ std::string CanvasPath(const char* child) { return std::string(kCanvas) + "/" + 
 
 }  // namespace
 
-void PlayScript::InitMenuPanel() {
+void PlayScript::BindHud() {
     hf::Object& canvas = RequiredObject(*this, kCanvas);
     canvas.SetActive(false);
     GetEngine().GetLog().Write("InitMenuPanel ");
-    if (RateWH < kNarrowBelow) ShiftHudDown(canvas);
+    if (screenRatio < kNarrowBelow) ShiftHudDown(canvas);
     canvas.SetActive(true);
-    LevelText = &RequiredText(*this, CanvasPath("LevelText"));
-    TimeText = &RequiredText(*this, CanvasPath("TimeText"));
-    BestText = &RequiredText(*this, CanvasPath("BestText"));
-    BestLabel = &RequiredObject(*this, CanvasPath("BestLabel"));
-    LevelText->text = TimeText->text = BestText->text = "";
-    PbHintObject = &RequiredObject(*this, CanvasPath("PbHint"));
-    HintCountText = &RequiredText(*this, CanvasPath("PbHint/Text"));
-    HintCountText->text = "";
+    clock.levelLabel = &RequiredText(*this, CanvasPath("LevelText"));
+    clock.clockLabel = &RequiredText(*this, CanvasPath("TimeText"));
+    clock.bestLabel = &RequiredText(*this, CanvasPath("BestText"));
+    clock.bestCaption = &RequiredObject(*this, CanvasPath("BestLabel"));
+    clock.levelLabel->text = clock.clockLabel->text = clock.bestLabel->text = "";
+    hint.button = &RequiredObject(*this, CanvasPath("PbHint"));
+    hint.label = &RequiredText(*this, CanvasPath("PbHint/Text"));
+    hint.label->text = "";
 }
 
 // Tall screens move every HUD element down by a share of the screen height (screen pixels).
@@ -58,15 +58,15 @@ void PlayScript::OnGui() {
         OnButtonBack();
         return;
     }
-    if (GameOverType != 0)
-        CheckViewRay();
+    if (completion.registered)
+        HandlePanelTouch();
     else
-        CheckRay();
+        HandleTouch();
     ShowLandingGhost();
-    if (!StartRunFlag) StartRunTime = static_cast<float>(engine.Time());
-    TimeText->text = ClockText();
-    ShowValueOneTime();
-    ShowHintValue();
+    if (!clock.running) clock.startedAt = static_cast<float>(engine.Time());
+    clock.clockLabel->text = ClockText();
+    ShowLevelAndBest();
+    ShowHintCount();
 }
 
 // Back to level selection, as Escape goes: no record is written, nothing else changes.
@@ -76,31 +76,32 @@ void PlayScript::OnButtonBack() { GetEngine().LoadScene("Level"); }
 // hint or step is under way; it shows milliseconds rounded to whole seconds,
 // and is asked a little early.
 double PlayScript::SecondsUntilChange() const {
-    if (RunStep != kStepPlaying || FinalFlag || GameOverType != 0 || StatEffectAllTime > 0 ||
-        HintTime > 0 || StepCount >= 0)
+    if (step != PlayStep::Playing || completion.boardFull || completion.registered ||
+        effects.timeLeft > 0 || hint.timeLeft > 0 || stepWait >= 0)
         return 0;
-    double shown = GetEngine().Time() - StartRunTime + 0.0005;
+    double shown = GetEngine().Time() - clock.startedAt + 0.0005;
     if (shown >= kClockCap) return kNoChange;
     return std::max(0.0, std::floor(shown) + 1 - shown - 0.01);
 }
 
 // Frozen once the level is complete; capped below kClockCap seconds.
 std::string PlayScript::ClockText() {
-    if (GameOverType != 0) return FinalTimeFormatted;
-    float t = static_cast<float>(GetEngine().Time() - StartRunTime);
+    if (completion.registered) return clock.shown;
+    float t = static_cast<float>(GetEngine().Time() - clock.startedAt);
     if (t < kClockCap)
-        CurrentRunTime = t;
+        clock.elapsed = t;
     else
-        t = CurrentRunTime;
-    FinalTimeFormatted = FormatClock(t);
-    return FinalTimeFormatted;
+        t = clock.elapsed;
+    clock.shown = FormatClock(t);
+    return clock.shown;
 }
 
-void PlayScript::ShowValueOneTime() {
-    const std::string best = RecordTime >= kRecordShownFrom ? FormatClock(RecordTime) : "";
-    LevelText->text = (SelDiff == 0 ? "E:" : "H:") + std::to_string(SelLevel + 1);
-    BestText->text = best;
-    BestLabel->SetActive(!best.empty());  // no caption without a time beside it
+void PlayScript::ShowLevelAndBest() {
+    const std::string best =
+        levelRecords.bestTime >= kRecordShownFrom ? FormatClock(levelRecords.bestTime) : "";
+    clock.levelLabel->text = (difficulty == 0 ? "E:" : "H:") + std::to_string(levelIndex + 1);
+    clock.bestLabel->text = best;
+    clock.bestCaption->SetActive(!best.empty());  // no caption without a time beside it
 }
 
 // Rounded to the millisecond, halves away from zero, before minutes and seconds are split.

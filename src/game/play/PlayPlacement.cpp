@@ -15,23 +15,23 @@ hf::Vec2 Flat(hf::Vec3 v) { return {v.x, v.y}; }
 }  // namespace
 
 // The group is left snapped whatever the result; on a failure the caller moves it away.
-bool PlayScript::FixedLocation(int k) {
-    hf::Object& group = *MastCubeGroupObj[k];
-    const hf::Vec3 p = group.WorldPosition();
-    const float nudge = Layout.releaseNudge;
-    group.SetWorldPosition({p.x + nudge, p.y + nudge, kRestingGroupZ});
-    LandingCells.clear();
-    if (group.ChildCount() == 0) return true;
-    const hf::Vec3 c = group.Child(0)->WorldPosition();
-    const hf::Vec2 s = Layout.lattice.Snap(Flat(c));
-    const hf::Vec3 at = group.WorldPosition();
-    group.SetWorldPosition({at.x + (s.x - c.x), at.y + (s.y - c.y), at.z});
-    Layout.lattice.CellsUnder(s, Cover.SolutionOf(k), group.LocalScale().x, LandingCells);
-    return Cover.Fits(k, LandingCells);
+bool PlayScript::SnapAndFit(int k) {
+    PieceView& view = pieces[k].view;
+    const hf::Vec3 p = view.Position();
+    const float nudge = layout.releaseNudge;
+    view.MoveTo({p.x + nudge, p.y + nudge, kRestingGroupZ});
+    drag.landing.clear();
+    if (!view.HasCells()) return true;
+    const hf::Vec3 c = view.AnchorPoint();
+    const hf::Vec2 s = layout.lattice.Snap(Flat(c));
+    const hf::Vec3 at = view.Position();
+    view.MoveTo({at.x + (s.x - c.x), at.y + (s.y - c.y), at.z});
+    layout.lattice.CellsUnder(s, board.SolutionOf(k), view.Scale().x, drag.landing);
+    return board.Fits(k, drag.landing);
 }
 
-bool PlayScript::CheckFinal() {
-    const std::optional<Cell> free = Cover.FirstFreeCell();
+bool PlayScript::BoardIsFull() {
+    const std::optional<Cell> free = board.FirstFreeCell();
     if (!free) return true;
     GetEngine().GetLog().Write("==CheckFinal = " + std::to_string(free->col) +
                                " ry=" + std::to_string(free->row));

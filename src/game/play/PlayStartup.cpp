@@ -1,8 +1,9 @@
 // The play controller's spine: scene bindings, the start-up sequence before
-// the first frame, and the frame loop's step machine.
+// the first frame, and the frame loop's steps.
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
+#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
@@ -16,23 +17,23 @@ constexpr float kWideCameraAbove = 0.74f;
 constexpr float kWideCameraFov = 48;
 constexpr float kOpeningWait = 0.2f;
 constexpr float kRecordsToEffects = 0.5f;
-constexpr float kEffectsToDialog = 0.75f;
-constexpr float kDialogToRest = 0.9f;
+constexpr float kEffectsToPanel = 0.75f;
+constexpr float kPanelToRest = 0.9f;
 constexpr float kRestToFinished = 2;
-constexpr float kMaxWaitTime = 1000;
+constexpr float kLongestCounted = 1000;  // seconds since start-up stop growing here
 
 }  // namespace
 
 PlayScript::PlayScript() {
     for (int i = 0; i < kColours; ++i)
-        TabDefHexSprites[i] = "SpriteCubes/Hex/cube_" + std::to_string(i + 1);
+        pieceSprites_[i] = "SpriteCubes/Hex/cube_" + std::to_string(i + 1);
 }
 
 // The scene's camera assignments: the main camera picks pieces, the panel's camera its buttons.
 void PlayScript::Created() {
-    _camPlayer = &RequiredCamera(GetEngine().MainCamera(), "a main camera");
-    ViewPlayer = &RequiredCamera(GetEngine().CurrentScene().Find("FinalPanel/ViewCamera"),
-                                 "\"FinalPanel/ViewCamera\" with a camera");
+    pickCamera_ = &RequiredCamera(GetEngine().MainCamera(), "a main camera");
+    completion.camera = &RequiredCamera(GetEngine().CurrentScene().Find("FinalPanel/ViewCamera"),
+                                        "\"FinalPanel/ViewCamera\" with a camera");
 }
 
 void PlayScript::RegisterHandlers(hf::HandlerTable& table) {
@@ -42,98 +43,98 @@ void PlayScript::RegisterHandlers(hf::HandlerTable& table) {
 
 void PlayScript::Start() {
     hf::Engine& engine = GetEngine();
-    RateWH = static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
+    screenRatio =
+        static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
     StartScript::BannerViewCloseFlag = true;
-    SelLevel = MenuScript::SelLevel;
-    SelDiff = MenuScript::SelDiff;
-    ReadRecord(SelDiff, SelLevel);
+    levelIndex = MenuScript::SelLevel;
+    difficulty = MenuScript::SelDiff;
+    ReadRecords(difficulty, levelIndex);
     engine.GetInput().SetMultiTouchEnabled(false);
-    engine.GetLog().Write("RateWH " + hf::FormatFloat(RateWH) + " " + std::to_string(SelDiff));
+    engine.GetLog().Write("RateWH " + hf::FormatFloat(screenRatio) + " " +
+                          std::to_string(difficulty));
     SetCameraAndLayout();
     SetHintCount();
-    InitMenuPanel();
-    InitFinalPanel();
-    InitExtFrameGroup();
-    InitMastCubesGroup();
-    InitMastCubes(SelLevel);
-    InitValue();
+    BindHud();
+    BindFinalPanel();
+    CreatePieceGroups();
+    BuildLevel(levelIndex);
     CreateLandingGhost();
     CreateHintHalo();
-    GameOverType = 0;
-    FinalFlag = false;
-    StartWaitTime = 0;
-    RunStep = kStepOpen;
+    step = PlayStep::Opening;
 }
 
 void PlayScript::SetCameraAndLayout() {
-    if (RateWH > kWideCameraAbove) ViewPlayer->GetCamera()->fieldOfView = kWideCameraFov;
-    Layout = LayoutFor(RateWH, SelDiff);
-    _camPlayer->GetCamera()->orthographicSize = Layout.cameraSize;
+    if (screenRatio > kWideCameraAbove)
+        completion.camera->GetCamera()->fieldOfView = kWideCameraFov;
+    layout = LayoutFor(screenRatio, difficulty);
+    pickCamera_->GetCamera()->orthographicSize = layout.cameraSize;
 }
 
 void PlayScript::SetHintCount() {
-    const bool firstFive = SelLevel < 5;
-    if (SelDiff == 0)
-        HintCount = firstFive ? 3 : 2;
+    const bool firstFive = levelIndex < 5;
+    if (difficulty == 0)
+        hint.left = firstFive ? 3 : 2;
     else
-        HintCount = firstFive ? 2 : 1;
+        hint.left = firstFive ? 2 : 1;
 }
 
-void PlayScript::InitMastCubes(int rel) {
-    CopyLevelToBuffers(rel);
-    GetBufferMastCubes();
-    CreateAllFrame();
-    CreateAllCubesChild();
-    FixAllCubesToExtPos();
+std::string_view PlayScript::DefinitionOf(int index) const {
+    return LevelDefinition(difficulty, index);
+}
+
+// Every cell free, every piece in the tray.
+void PlayScript::BuildLevel(int index) {
+    ParseDefinition(level, DefinitionOf(index));
+    IndexPieces(level);
+    board = Board(level);
+    CreateBoardCells();
+    CreatePieceCells();
+    PutPiecesInTray();
     MeasureShownCells();
     FitCameraToScreen();
-    SetStartSpecialEffectsD1();
-}
-
-void PlayScript::InitValue() {
-    Cover = Board(*this);
-    for (bool& up : MastCubeIsUp) up = false;
+    ArmStartEffect();
 }
 
 void PlayScript::Update() {
     FitCameraToScreen();
-    if (GameOverType == 0 && StartRunFlag && FinalFlag) {
-        GameOverType = kGameOverDone;
-        RunStep = kStepWriteRecords;
+    if (!completion.registered && clock.running && completion.boardFull) {
+        completion.registered = true;
+        step = PlayStep::WriteRecords;
         return;
     }
     const float dt = GetEngine().DeltaTime();
-    UpdateStatSpecialEffectsD1(dt);
-    UpdateHintProc(dt);
+    UpdateEffects(dt);
+    UpdateHint(dt);
     CountDown(dt);
-    StepMachine(StepCount > 0);
+    StepOpening(stepWait > 0);
 }
 
 // Each countdown is tested before it changes, so one at exactly 0 is lowered once more.
 void PlayScript::CountDown(float dt) {
-    if (StartWaitTime < kMaxWaitTime) StartWaitTime += dt;
-    if (CheckRayTime >= 0) CheckRayTime -= dt;
-    if (KeyBusyTime >= 0) KeyBusyTime -= dt;
-    if (StepCount >= 0) StepCount -= dt;
+    if (clock.sinceStartUp < kLongestCounted) clock.sinceStartUp += dt;
+    if (drag.touchLock >= 0) drag.touchLock -= dt;
+    if (buttonLock >= 0) buttonLock -= dt;
+    if (stepWait >= 0) stepWait -= dt;
 }
 
-void PlayScript::StepMachine(bool waiting) {
-    switch (RunStep) {
-        case kStepOpen:
-            StepCount = kOpeningWait;
-            RunStep = kStepOpenWait;
+// A waiting step acts in the first frame in which its wait has run out.
+void PlayScript::StepOpening(bool waiting) {
+    switch (step) {
+        case PlayStep::Opening:
+            stepWait = kOpeningWait;
+            step = PlayStep::OpeningWait;
             break;
-        case kStepOpenWait:
+        case PlayStep::OpeningWait:
             if (waiting) break;
-            StepCount = 0;
-            RunStep = kStepStartClock;
+            stepWait = 0;
+            step = PlayStep::StartClock;
             break;
-        case kStepStartClock:
+        case PlayStep::StartClock:
             if (waiting) break;
             GetEngine().GetLog().Write("Start");
-            StartRunFlag = true;
-            StepCount = -1;
-            RunStep = kStepPlaying;
+            clock.running = true;
+            stepWait = -1;
+            step = PlayStep::Playing;
             break;
         default:
             StepCompletion(waiting);
@@ -141,36 +142,41 @@ void PlayScript::StepMachine(bool waiting) {
 }
 
 void PlayScript::StepCompletion(bool waiting) {
-    switch (RunStep) {
-        case kStepWriteRecords:
-            StartScript::BannerViewReloadFlag = true;
-            GetEngine().GetLog().Write("Final 10000  " + std::to_string(SelDiff) + " " +
-                                       std::to_string(SelLevel));
-            NewBestFlag = BeatsRecord(CurrentRunTime);
-            WriteRecord(SelDiff, SelLevel, CurrentRunTime);
-            StepCount = kRecordsToEffects;
-            RunStep = kStepFinalEffects;
+    switch (step) {
+        case PlayStep::WriteRecords:
+            RecordCompletion();
+            stepWait = kRecordsToEffects;
+            step = PlayStep::StartFinalEffects;
             break;
-        case kStepFinalEffects:
+        case PlayStep::StartFinalEffects:
             if (waiting) break;
-            SetFinalSpecialEffects();
-            StepCount = kEffectsToDialog;
-            RunStep = kStepFinalDialog;
+            ArmFinalEffect();
+            stepWait = kEffectsToPanel;
+            step = PlayStep::ShowPanel;
             break;
-        case kStepFinalDialog:
+        case PlayStep::ShowPanel:
             if (waiting) break;
-            ShowFinalDialog();
-            StepCount = kDialogToRest;
-            RunStep = kStepAfterDialog;
+            ShowFinalPanel();
+            stepWait = kPanelToRest;
+            step = PlayStep::AfterPanel;
             break;
-        case kStepAfterDialog:
+        case PlayStep::AfterPanel:
             if (waiting) break;
-            StepCount = kRestToFinished;
-            RunStep = kStepFinished;
+            stepWait = kRestToFinished;
+            step = PlayStep::Finished;
             break;
         default:
-            break;  // playing, finished, or any other value: nothing
+            break;  // not started, playing or finished: nothing
     }
+}
+
+// The banner comes back, and the play time is stored.
+void PlayScript::RecordCompletion() {
+    StartScript::BannerViewReloadFlag = true;
+    GetEngine().GetLog().Write("Final 10000  " + std::to_string(difficulty) + " " +
+                               std::to_string(levelIndex));
+    completion.newBest = BeatsRecord(clock.elapsed);
+    WriteRecords(difficulty, levelIndex, clock.elapsed);
 }
 
 hf::Object& PlayScript::RequiredByName(const std::string& name) const {

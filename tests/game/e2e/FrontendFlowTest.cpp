@@ -13,6 +13,7 @@
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
+#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
 #include "platform/Object.h"
@@ -104,13 +105,13 @@ protected:
     // Drags every piece of the level in play from the tray to its solution place,
     // with pauses between them so that the play lasts over a second.
     std::string SolveScript() {
-        auto& play = *At("PlayControl").GetBehaviour<PlayScript>();
         std::string script;
-        for (int k = 0; k < PlayScript::DefMastCubeMax; ++k) {
-            hf::Object* group = play.MastCubeGroupObj[k];
+        for (int k = 0; k < PlayScript::kSlots; ++k) {
+            hf::Object* group =
+                Engine().CurrentScene().Find("MastCubesGroup/MastCube" + std::to_string(k));
             if (!group || group->ChildCount() == 0) break;
             hf::Vec3 local = group->Child(0)->LocalPosition();
-            auto [row, col] = SolutionAnchor(play, k);
+            auto [row, col] = SolutionAnchor(k);
             const hf::ScreenSize screen = Engine().Screen();
             const PlayLayout layout =
                 LayoutFor(static_cast<float>(screen.width) / static_cast<float>(screen.height),
@@ -122,12 +123,13 @@ protected:
         }
         return script;
     }
-    // The lowest row's leftmost cell of piece k in the solution.
-    static std::pair<int, int> SolutionAnchor(const PlayScript& play, int k) {
-        for (int row = 0; row < play.LocFrameMaxY; ++row)
-            for (int col = 0; col < play.LocFrameMaxX; ++col)
-                if (play.MastCubeId[row][col] == k) return {row, col};
-        return {-1, -1};
+    // The lowest row's leftmost cell of piece k in the solution of the level chosen.
+    static std::pair<int, int> SolutionAnchor(int k) {
+        BoardModel level;
+        ParseDefinition(level, LevelDefinition(MenuScript::SelDiff, MenuScript::SelLevel));
+        IndexPieces(level);
+        const Cell anchor = Board(level).SolutionOf(k).front();
+        return {anchor.row, anchor.col};
     }
 
     // Each cell's marker and texts as level selection shows them.

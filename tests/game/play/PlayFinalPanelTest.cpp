@@ -45,16 +45,16 @@ TEST_F(PlayFinalPanel, ShowsTheFrozenClockAndTheNewBest) {
     PlayScript& play = Play();
     ASSERT_TRUE(At("FinalPanel").ActiveSelf());
     const std::string clock = At(kHud + "/TimeText").GetText()->text;
-    EXPECT_EQ(clock, PlayScript::FormatClock(play.CurrentRunTime));
+    EXPECT_EQ(clock, PlayScript::FormatClock(play.clock.elapsed));
     EXPECT_EQ(At("FinalPanel/TimeText").GetText3D()->text, clock);
     EXPECT_EQ(At("FinalPanel/BestText").GetText3D()->text, clock);
-    EXPECT_EQ(play.RecordTime, play.CurrentRunTime);
+    EXPECT_EQ(play.levelRecords.bestTime, play.clock.elapsed);
     EXPECT_FALSE(At("FinalPanel/NewBest").ActiveSelf()) << "a first win sets no new best";
     EXPECT_TRUE(At("FinalPanel/FinalGroup").ActiveSelf());
     EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
-    const float frozen = play.CurrentRunTime;
+    const float frozen = play.clock.elapsed;
     Run(200);
-    EXPECT_EQ(play.CurrentRunTime, frozen);
+    EXPECT_EQ(play.clock.elapsed, frozen);
     EXPECT_EQ(At(kHud + "/TimeText").GetText()->text, clock);
 }
 
@@ -64,11 +64,11 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
         SCOPED_TRACE(record);
         engine_.reset();
         StartFixtureRested();
-        Play().RecordTime = record;  // as if read from the store
+        Play().levelRecords.bestTime = record;  // as if read from the store
         PlaceAllBut(5, -1);
         Run(kPanelFrames);
         ASSERT_TRUE(At("FinalPanel").ActiveSelf());
-        ASSERT_GT(Play().CurrentRunTime, 1);
+        ASSERT_GT(Play().clock.elapsed, 1);
         EXPECT_EQ(At("FinalPanel/NewBest").ActiveSelf(), beaten);
     }
 }
@@ -81,17 +81,17 @@ TEST_F(PlayFinalPanel, NextPlaysTheFollowingLevelOnce) {
     EXPECT_EQ(TimesHeard(hf::kButtonSound), 1);
     EXPECT_EQ(MenuScript::SelLevel, 8);
     EXPECT_EQ(SceneName(), "MainGame");
-    EXPECT_EQ(Play().SelLevel, 8);
-    EXPECT_EQ(Play().RunStep, PlayScript::kStepOpenWait);
+    EXPECT_EQ(Play().levelIndex, 8);
+    EXPECT_EQ(Play().step, PlayStep::OpeningWait);
 }
 
 TEST_F(PlayFinalPanel, AgainReplaysAndHomeLeaves) {
     CompleteFixtureBoard();
     Press("FinalPanel/FinalGroup/done_again");
     EXPECT_EQ(SceneName(), "MainGame");
-    EXPECT_EQ(Play().GameOverType, 0) << "a fresh play";
-    EXPECT_EQ(Play().RunStep, PlayScript::kStepOpenWait);
-    EXPECT_EQ(Play().SelLevel, 7);
+    EXPECT_FALSE(Play().completion.registered) << "a fresh play";
+    EXPECT_EQ(Play().step, PlayStep::OpeningWait);
+    EXPECT_EQ(Play().levelIndex, 7);
     EXPECT_EQ(MenuScript::SelLevel, 7);
     engine_.reset();
     CompleteFixtureBoard();
@@ -107,7 +107,7 @@ TEST_F(PlayFixture, NextAdvancesThroughTheDifficulty) {
     };
     for (Case c : {Case{49, 50, "MainGame"}, {138, 139, "MainGame"}, {139, 0, "Level"}}) {
         PlayScript& play = StartLevel(0, c.rel);
-        play.KeyBusyTime = 0;
+        play.buttonLock = 0;
         play.OnButtonNext();
         Run(1);
         EXPECT_EQ(MenuScript::SelLevel, c.next) << c.rel;
@@ -131,7 +131,7 @@ TEST_F(PlayFinalPanel, AHintJustBeforeTheEndBlocksTheButtons) {
     PlaceAllBut(5, 4);
     Run(100);
     play.OnButtonHint();
-    ASSERT_GT(play.HintTime, 0);
+    ASSERT_GT(play.hint.timeLeft, 0);
     DragToSolution(4);
     Run(kPanelFrames);
     ASSERT_TRUE(At("FinalPanel").ActiveSelf());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../GameFixture.h"
+#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
 #include "support/ExpectNear.h"
@@ -26,14 +27,22 @@ inline const std::string kFixtureBoard =
     "..................-..................-..................-"
     "..................-..................-";
 
-// A board of the test's own: CopyLevelToBuffers parses `Definition` instead of a built-in level.
+// A board of the test's own: it plays `Definition` instead of a built-in level.
 class FixturePlayScript : public PlayScript {
 public:
     inline static std::string Definition;
 
 protected:
-    void CopyLevelToBuffers(int) override { ParseDefinition(*this, Definition); }
+    std::string_view DefinitionOf(int) const override { return Definition; }
 };
+
+// The board of a definition, every cell free: where its pieces lie in the solution.
+inline Board BoardOf(std::string_view definition) {
+    BoardModel level;
+    ParseDefinition(level, definition);
+    IndexPieces(level);
+    return Board(level);
+}
 
 // Stages the play scene and its cell templates; `controller` replaces the scene's behaviour.
 inline void StagePlayAssets(const std::filesystem::path& assets,
@@ -75,12 +84,23 @@ inline int ShownPieceOn(hf::Engine& engine, Cell cell) {
     return -1;
 }
 
-// The solution cell of piece k's anchor: its lowest row, leftmost in that row.
-inline std::pair<int, int> SolutionAnchorOf(const PlayScript& play, int k) {
-    for (int row = 0; row < play.LocFrameMaxY; ++row)
-        for (int col = 0; col < play.LocFrameMaxX; ++col)
-            if (play.MastCubeId[row][col] == k) return {row, col};
-    return {-1, -1};
+// The level in play as its definition gives it, every cell free: the one the
+// navigation state chose, or the fixture's own board.
+inline Board SolutionInPlay(hf::Engine& engine) {
+    const hf::Object& control = *engine.CurrentScene().Find("PlayControl");
+    if (control.GetBehaviour<FixturePlayScript>()) return BoardOf(FixturePlayScript::Definition);
+    return BoardOf(LevelDefinition(MenuScript::SelDiff, MenuScript::SelLevel));
+}
+
+// Where piece k's anchor lies in the solution, as (row, column).
+inline std::pair<int, int> SolutionAnchorOf(hf::Engine& engine, int k) {
+    const Cell anchor = SolutionInPlay(engine).SolutionOf(k).front();
+    return {anchor.row, anchor.col};
+}
+
+// Piece k's group, "MastCube" + k under "MastCubesGroup".
+inline hf::Object& PieceGroup(hf::Engine& engine, int k) {
+    return *engine.CurrentScene().Find("MastCubesGroup/MastCube" + std::to_string(k));
 }
 
 class PlayFixture : public GameFixture {
@@ -127,7 +147,32 @@ protected:
     PlayScript& Play() {
         return *engine_->CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
     }
-    hf::Object& Group(int k) { return *Play().MastCubeGroupObj[k]; }
+    hf::Object& Group(int k) { return PieceGroup(*engine_, k); }
+    // The board cell the scene shows at (row, col), or nullptr.
+    hf::Object* BoardCellAt(int row, int col) {
+        const Lattice lattice = LayoutShown(*engine_).lattice;
+        hf::Object& cells = At("FrameGroup");
+        for (int i = 0; i < cells.ChildCount(); ++i) {
+            const hf::Vec3 p = cells.Child(i)->LocalPosition();
+            if (lattice.CellAt({p.x, p.y}) == Cell{row, col}) return cells.Child(i);
+        }
+        return nullptr;
+    }
+    // The piece cell that belongs on solution cell (row, col): its piece's
+    // cells come in the order of the solution's.
+    hf::Object& SolutionCell(int row, int col) {
+        const Board solution = Solution();
+        for (int k = 0; k < solution.PieceCount(); ++k) {
+            const Cells& cells = solution.SolutionOf(k);
+            for (size_t i = 0; i < cells.size(); ++i)
+                if (cells[i] == Cell{row, col}) return *Group(k).Child(static_cast<int>(i));
+        }
+        throw std::runtime_error("no piece cell at " + std::to_string(row) + "," +
+                                 std::to_string(col));
+    }
+    hf::Object& Outline(int k) { return At("FrameExtGroup/FrameExt" + std::to_string(k)); }
+    // The level in play as its definition gives it, every cell free.
+    Board Solution() { return SolutionInPlay(*engine_); }
     hf::Vec3 Anchor(int k) { return Group(k).Child(0)->WorldPosition(); }
 
     hf::Vec2 ScreenOf(hf::Vec3 world) {
@@ -149,7 +194,7 @@ protected:
         hf::Vec3 local = Group(k).Child(0)->LocalPosition();
         return {at.x - local.x, at.y - local.y - LayoutShown(*engine_).dragLift, 0};
     }
-    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
+    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(*engine_, k); }
 
     // Picks piece k at its anchor cell and drags it until its anchor is over
     // `at`, keeping the finger down; returns where the finger is.
@@ -184,14 +229,14 @@ protected:
     // through later drops; a stale one shows as a drop refused much later.
     int Marks(int k) {
         int n = 0;
-        for (int row = 0; row < PlayScript::kGrid; ++row)
-            for (int col = 0; col < PlayScript::kGrid; ++col)
-                n += Play().Cover.CoveredBy({row, col}) == k;
+        for (int row = 0; row < BoardModel::kGrid; ++row)
+            for (int col = 0; col < BoardModel::kGrid; ++col)
+                n += Play().board.CoveredBy({row, col}) == k;
         return n;
     }
     int PieceCount() {
         int n = 0;
-        while (n < PlayScript::DefMastCubeMax && Group(n).ChildCount() > 0) ++n;
+        while (n < PlayScript::kSlots && Group(n).ChildCount() > 0) ++n;
         return n;
     }
     int LogCount(const std::string& line) const {

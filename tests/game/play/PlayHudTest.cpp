@@ -29,13 +29,13 @@ TEST(PlayClock, Format) {
 
 TEST_F(PlayFixture, ClockStopsBelowSixThousandSeconds) {
     PlayScript& play = StartRested(0, 0);
-    play.StartRunTime = static_cast<float>(engine_->Time()) - 5999.9f;
+    play.clock.startedAt = static_cast<float>(engine_->Time()) - 5999.9f;
     Run(12);
-    const float last = play.CurrentRunTime;
+    const float last = play.clock.elapsed;
     EXPECT_GT(last, 5999.95f);
     EXPECT_LT(last, 6000);
     Run(12);
-    EXPECT_EQ(play.CurrentRunTime, last);
+    EXPECT_EQ(play.clock.elapsed, last);
     EXPECT_EQ(At(kCanvas + "/TimeText").GetText()->text, "99:59");
 }
 
@@ -47,7 +47,7 @@ TEST_F(PlayFixture, LevelAndBestLabels) {
         const char* best;
     };
     for (Case c : {Case{0, ""}, {0.5f, ""}, {1.0f, "00:01"}, {83.2f, "01:23"}}) {
-        play.RecordTime = c.record;
+        play.levelRecords.bestTime = c.record;
         Run(1);
         EXPECT_EQ(At(kCanvas + "/BestText").GetText()->text, c.best) << c.record;
     }

@@ -46,7 +46,9 @@ protected:
     int PieceLiftedAt(hf::Vec3 at) {
         Touch(Kind::FingerDown, at);
         Run(1);
-        const int lifted = Play().SeledItemFlag ? Play().SeledIndex : -1;
+        // Read because a pick shows only once the finger moves, and a move would
+        // shift the piece the next touch aims at.
+        const int lifted = Play().drag.holding ? Play().drag.piece : -1;
         Touch(Kind::FingerUp, at);
         Run(1 + kReleaseFrames);
         return lifted;
@@ -64,7 +66,7 @@ protected:
         int n = 0;
         for (auto [dr, dc] : kSteps) {
             const int r = row + dr, c = col + dc;
-            if (r < 0 || c < 0 || r >= PlayScript::kGrid || c >= PlayScript::kGrid) continue;
+            if (r < 0 || c < 0 || r >= BoardModel::kGrid || c >= BoardModel::kGrid) continue;
             n += ShownPieceAt(r, c) >= 0 && ShownPieceAt(r, c) != k;
         }
         return n;
@@ -73,8 +75,8 @@ protected:
     std::pair<int, int> MostSurroundedCell() {
         std::pair<int, int> best{-1, -1};
         int most = -1;
-        for (int row = 0; row < PlayScript::kGrid; ++row)
-            for (int col = 0; col < PlayScript::kGrid; ++col)
+        for (int row = 0; row < BoardModel::kGrid; ++row)
+            for (int col = 0; col < BoardModel::kGrid; ++col)
                 if (ShownPieceAt(row, col) >= 0 && ForeignNeighbours(row, col) > most) {
                     most = ForeignNeighbours(row, col);
                     best = {row, col};

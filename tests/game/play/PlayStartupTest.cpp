@@ -52,18 +52,21 @@ TEST_F(PlayFixture, HintsGrantedByDifficultyAndLevel) {
         int diff, rel, hints;
     };
     for (Case c : {Case{0, 4, 3}, {0, 5, 2}, {1, 4, 2}, {1, 5, 1}}) {
-        EXPECT_EQ(StartLevel(c.diff, c.rel).HintCount, c.hints) << c.diff << " " << c.rel;
+        StartLevel(c.diff, c.rel);
+        EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/PbHint/Text").GetText()->text,
+                  std::to_string(c.hints))
+            << c.diff << " " << c.rel;
         engine_.reset();
     }
 }
 
 TEST_F(PlayFixture, StartUpTakesTheNavigationStateAndClosesTheBanner) {
     PlayScript& play = StartLevel(1, 17);
-    EXPECT_EQ(play.SelDiff, 1);
-    EXPECT_EQ(play.SelLevel, 17);
+    EXPECT_EQ(play.difficulty, 1);
+    EXPECT_EQ(play.levelIndex, 17);
     EXPECT_TRUE(StartScript::BannerViewCloseFlag);
     EXPECT_FALSE(engine_->GetInput().MultiTouchEnabled());
-    EXPECT_EQ(play.RunStep, PlayScript::kStepOpenWait);
+    EXPECT_EQ(play.step, PlayStep::OpeningWait);
     ASSERT_GE(log_.size(), 2u);
     EXPECT_EQ(log_[0], "RateWH 0.46153846 1");
     EXPECT_EQ(log_[1], "InitMenuPanel ");
@@ -74,12 +77,12 @@ TEST_F(PlayFixture, ClockStartsAfterTheOpeningWaitAndOneFrame) {
     dt_ = 0.0625f;
     PlayScript& play = StartLevel(0, 0);
     Run(4);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepStartClock);
-    EXPECT_FALSE(play.StartRunFlag);
+    EXPECT_EQ(play.step, PlayStep::StartClock);
+    EXPECT_FALSE(play.clock.running);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:00");
     Run(1);
-    EXPECT_TRUE(play.StartRunFlag);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepPlaying);
+    EXPECT_TRUE(play.clock.running);
+    EXPECT_EQ(play.step, PlayStep::Playing);
     EXPECT_EQ(LogCount("Start"), 1);
     Run(33);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:02");
@@ -89,15 +92,15 @@ TEST_F(PlayFixture, ClockStartsAfterTheOpeningWaitAndOneFrame) {
 TEST_F(PlayFixture, CompletionWaitsForTheClock) {
     dt_ = 0.0625f;
     PlayScript& play = StartLevel(0, 0);
-    play.FinalFlag = true;
+    play.completion.boardFull = true;
     Run(4);
-    EXPECT_EQ(play.GameOverType, 0);
+    EXPECT_FALSE(play.completion.registered);
     Run(1);
-    EXPECT_TRUE(play.StartRunFlag);
-    EXPECT_EQ(play.GameOverType, 0);
+    EXPECT_TRUE(play.clock.running);
+    EXPECT_FALSE(play.completion.registered);
     Run(1);
-    EXPECT_EQ(play.GameOverType, PlayScript::kGameOverDone);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepWriteRecords);
+    EXPECT_TRUE(play.completion.registered);
+    EXPECT_EQ(play.step, PlayStep::WriteRecords);
 }
 
 // Registration, records one frame later, effects 0.5 s and the panel 1.25 s after the records.
@@ -110,13 +113,13 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
         PickAndHoldAt(2, CellCentre(SolutionAnchor(2).first, SolutionAnchor(2).second));
     Touch(hf::InputEvent::Kind::FingerUp, finger);
     Run(1);
-    EXPECT_TRUE(play.FinalFlag);
-    const float coolDown = play.CheckRayTime;
-    const float waited = play.StartWaitTime;
+    EXPECT_TRUE(play.completion.boardFull);
+    const float coolDown = play.drag.touchLock;
+    const float waited = play.clock.sinceStartUp;
     Run(1);
-    EXPECT_EQ(play.GameOverType, PlayScript::kGameOverDone);
-    EXPECT_EQ(play.CheckRayTime, coolDown) << "the registering frame runs no countdown";
-    EXPECT_EQ(play.StartWaitTime, waited);
+    EXPECT_TRUE(play.completion.registered);
+    EXPECT_EQ(play.drag.touchLock, coolDown) << "the registering frame runs no countdown";
+    EXPECT_EQ(play.clock.sinceStartUp, waited);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 0);
     Run(1);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
@@ -131,8 +134,8 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
     Run(1);
     EXPECT_TRUE(At("FinalPanel").ActiveSelf());
     Run(100);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepFinished);
-    EXPECT_LT(play.StepCount, 0);
+    EXPECT_EQ(play.step, PlayStep::Finished);
+    EXPECT_LT(play.stepWait, 0);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
     EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_0"), 1);
     EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 1);
@@ -140,12 +143,12 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
 
 TEST_F(PlayFixture, StartWaitTimeStopsGrowingAtAThousand) {
     PlayScript& play = StartLevel(0, 0);
-    play.StartWaitTime = 999.99f;
+    play.clock.sinceStartUp = 999.99f;
     Run(1);
-    const float stopped = play.StartWaitTime;
+    const float stopped = play.clock.sinceStartUp;
     EXPECT_GE(stopped, 1000);
     Run(3);
-    EXPECT_EQ(play.StartWaitTime, stopped);
+    EXPECT_EQ(play.clock.sinceStartUp, stopped);
 }
 
 // The scene and templates as shipped, with the shipped images: every resource they name exists.
@@ -161,10 +164,11 @@ TEST_F(PlayFixture, TheShippedSceneLoadsWithItsImages) {
     engine.Boot();
     for (int i = 0; i < 3; ++i) engine.Frame(dt_);
     PlayScript& play = *engine.CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
-    EXPECT_EQ(play.RunStep, PlayScript::kStepOpenWait);
-    for (int k = 0; k < PlayScript::kColours; ++k)
-        EXPECT_NO_THROW(engine.GetResources().LoadSprite(play.TabDefHexSprites[k]));
-    EXPECT_NO_THROW(engine.GetResources().LoadSprite(play.HexFrameLightSprite));
+    EXPECT_EQ(play.step, PlayStep::OpeningWait);
+    for (int k = 1; k <= PlayScript::kColours; ++k)
+        EXPECT_NO_THROW(
+            engine.GetResources().LoadSprite("SpriteCubes/Hex/cube_" + std::to_string(k)));
+    EXPECT_NO_THROW(engine.GetResources().LoadSprite("SpriteCubes/Hex/cube_light"));
 }
 
 }  // namespace
