@@ -22,8 +22,8 @@ void PlayScript::ReadRecords(int diff, int index) {
 }
 
 // A best time already shown, and beaten: not a first win, nor a tie.
-bool PlayScript::BeatsRecord(float playTime) const {
-    return levelRecords.bestTime >= kRecordFrom && playTime < levelRecords.bestTime;
+bool PlayScript::BeatsRecord(float bestTime, float playTime) {
+    return bestTime >= kRecordFrom && playTime < bestTime;
 }
 
 // The unlocked level only grows. The value in memory is the one level selection

@@ -141,8 +141,8 @@ public:
     // positive number reads as none; the play counts stop at the largest int.
     void ReadRecords(int diff, int index);
     void WriteRecords(int diff, int index, float playTime);
-    // Whether a play of this many seconds beats the best time read at start-up.
-    bool BeatsRecord(float playTime) const;
+    // Whether a play of this many seconds beats a best time: one shown, and beaten, not tied.
+    static bool BeatsRecord(float bestTime, float playTime);
 
     // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
     static std::string FormatClock(float seconds);

@@ -175,7 +175,7 @@ void PlayScript::RecordCompletion() {
     StartScript::BannerViewReloadFlag = true;
     GetEngine().GetLog().Write("Final 10000  " + std::to_string(difficulty) + " " +
                                std::to_string(levelIndex));
-    completion.newBest = BeatsRecord(clock.elapsed);
+    completion.newBest = BeatsRecord(levelRecords.bestTime, clock.elapsed);
     WriteRecords(difficulty, levelIndex, clock.elapsed);
 }
 

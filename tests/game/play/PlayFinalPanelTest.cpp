@@ -42,19 +42,17 @@ protected:
 
 TEST_F(PlayFinalPanel, ShowsTheFrozenClockAndTheNewBest) {
     CompleteFixtureBoard();
-    PlayScript& play = Play();
     ASSERT_TRUE(At("FinalPanel").ActiveSelf());
     const std::string clock = At(kHud + "/TimeText").GetText()->text;
-    EXPECT_EQ(clock, PlayScript::FormatClock(play.clock.elapsed));
+    const float played = engine_->GetPrefs().GetFloat("RecordTime_0_7");
+    EXPECT_GT(played, 1);
+    EXPECT_EQ(clock, PlayScript::FormatClock(played));
     EXPECT_EQ(At("FinalPanel/TimeText").GetText3D()->text, clock);
     EXPECT_EQ(At("FinalPanel/BestText").GetText3D()->text, clock);
-    EXPECT_EQ(play.levelRecords.bestTime, play.clock.elapsed);
     EXPECT_FALSE(At("FinalPanel/NewBest").ActiveSelf()) << "a first win sets no new best";
     EXPECT_TRUE(At("FinalPanel/FinalGroup").ActiveSelf());
     EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
-    const float frozen = play.clock.elapsed;
     Run(200);
-    EXPECT_EQ(play.clock.elapsed, frozen);
     EXPECT_EQ(At(kHud + "/TimeText").GetText()->text, clock);
 }
 
@@ -63,12 +61,11 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
     for (auto [record, beaten] : {std::pair{500.0f, true}, {1.0f, false}}) {
         SCOPED_TRACE(record);
         engine_.reset();
+        Seed({{"RecordTime_0_7", record}});
         StartFixtureRested();
-        Play().levelRecords.bestTime = record;  // as if read from the store
         PlaceAllBut(5, -1);
         Run(kPanelFrames);
         ASSERT_TRUE(At("FinalPanel").ActiveSelf());
-        ASSERT_GT(Play().clock.elapsed, 1);
         EXPECT_EQ(At("FinalPanel/NewBest").ActiveSelf(), beaten);
     }
 }
@@ -81,17 +78,15 @@ TEST_F(PlayFinalPanel, NextPlaysTheFollowingLevelOnce) {
     EXPECT_EQ(TimesHeard(hf::kButtonSound), 1);
     EXPECT_EQ(MenuScript::SelLevel, 8);
     EXPECT_EQ(SceneName(), "MainGame");
-    EXPECT_EQ(Play().levelIndex, 8);
-    EXPECT_EQ(Play().step, PlayStep::OpeningWait);
+    EXPECT_EQ(At(kHud + "/LevelText").GetText()->text, "E:9");
 }
 
 TEST_F(PlayFinalPanel, AgainReplaysAndHomeLeaves) {
     CompleteFixtureBoard();
     Press("FinalPanel/FinalGroup/done_again");
     EXPECT_EQ(SceneName(), "MainGame");
-    EXPECT_FALSE(Play().completion.registered) << "a fresh play";
-    EXPECT_EQ(Play().step, PlayStep::OpeningWait);
-    EXPECT_EQ(Play().levelIndex, 7);
+    EXPECT_FALSE(At("FinalPanel").ActiveSelf()) << "a fresh play";
+    EXPECT_EQ(At(kHud + "/LevelText").GetText()->text, "E:8");
     EXPECT_EQ(MenuScript::SelLevel, 7);
     engine_.reset();
     CompleteFixtureBoard();
@@ -107,7 +102,7 @@ TEST_F(PlayFixture, NextAdvancesThroughTheDifficulty) {
     };
     for (Case c : {Case{49, 50, "MainGame"}, {138, 139, "MainGame"}, {139, 0, "Level"}}) {
         PlayScript& play = StartLevel(0, c.rel);
-        play.buttonLock = 0;
+        Run(30);  // the buttons' lock at start-up runs out
         play.OnButtonNext();
         Run(1);
         EXPECT_EQ(MenuScript::SelLevel, c.next) << c.rel;
@@ -130,8 +125,7 @@ TEST_F(PlayFinalPanel, AHintJustBeforeTheEndBlocksTheButtons) {
     PlayScript& play = StartFixtureRested();
     PlaceAllBut(5, 4);
     Run(100);
-    play.OnButtonHint();
-    ASSERT_GT(play.hint.timeLeft, 0);
+    ASSERT_TRUE(play.OnButtonHint());
     DragToSolution(4);
     Run(kPanelFrames);
     ASSERT_TRUE(At("FinalPanel").ActiveSelf());

@@ -10,6 +10,8 @@
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/CameraMath.h"
+#include "platform/Prefs.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/ExpectNear.h"
 
 namespace game::test {
@@ -111,6 +113,13 @@ protected:
     float dt_ = 1.0f / 60;  // the frame time of Run
 
     void Run(int frames) { Frames(frames, dt_); }
+    // Stores values before the game starts, as an earlier run left them.
+    void Seed(std::initializer_list<std::pair<const char*, float>> floats,
+              std::initializer_list<std::pair<const char*, int>> ints = {}) {
+        hf::Prefs prefs(root_ / "data", hf::PosixFiles());
+        for (auto& [key, value] : floats) prefs.SetFloat(key, value);
+        for (auto& [key, value] : ints) prefs.SetInt(key, value);
+    }
 
     void SetUp() override {
         GameFixture::SetUp();

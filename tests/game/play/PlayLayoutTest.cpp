@@ -205,9 +205,9 @@ TEST_F(PlayLayoutTest, BackButtonKeepsClearOfLabelsHintAndBoard) {
     const int rel = LargestBoard(1);
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
-        PlayScript& play = StartShaped(1, rel, shape);
-        play.levelRecords.bestTime = 83;  // the best time and its caption show
-        Run(1);
+        Seed({{("RecordTime_1_" + std::to_string(rel)).c_str(),
+               83}});  // the best and its caption show
+        StartShaped(1, rel, shape);
         const hf::Rect back = UiRect("PbBack");
         for (const char* other : {"LevelText", "TimeText", "BestLabel", "BestText", "PbHint"})
             EXPECT_FALSE(Overlap(back, UiRect(other))) << other;

@@ -11,13 +11,6 @@ namespace {
 
 class PlayRecords : public PlayFixture {
 protected:
-    // Stores values before the game starts, as an earlier run left them.
-    void Seed(std::initializer_list<std::pair<const char*, float>> floats,
-              std::initializer_list<std::pair<const char*, int>> ints) {
-        hf::Prefs prefs(root_ / "data", hf::PosixFiles());
-        for (auto& [key, value] : floats) prefs.SetFloat(key, value);
-        for (auto& [key, value] : ints) prefs.SetInt(key, value);
-    }
     float Time(const char* key) { return engine_->GetPrefs().GetFloat(key); }
     int Count(const char* key) { return engine_->GetPrefs().GetInt(key); }
 };
@@ -26,10 +19,11 @@ TEST_F(PlayRecords, StartUpReadsTheLevelsRecords) {
     Seed({{"RecordTime_1_12", 42.5f}, {"RecordTime_0_12", 7}},
          {{"RecordCount_1_12", 3}, {"RecordAllCount", 9}});
     PlayScript& play = StartLevel(1, 12);
-    EXPECT_EQ(play.levelRecords.bestTime, 42.5f);
-    EXPECT_EQ(play.levelRecords.plays, 3);
-    EXPECT_EQ(play.levelRecords.allPlays, 9);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "00:42");
+    play.WriteRecords(1, 12, 50);
+    EXPECT_EQ(Time("RecordTime_1_12"), 42.5f) << "the best read stands";
+    EXPECT_EQ(Count("RecordCount_1_12"), 4);
+    EXPECT_EQ(Count("RecordAllCount"), 10);
 }
 
 // Only a faster time replaces the best; every completion counts.
@@ -44,10 +38,8 @@ TEST_F(PlayRecords, BestTimeAndCounts) {
     play.WriteRecords(0, 5, 42.3f);
     EXPECT_EQ(Time("RecordTime_0_5"), 42.3f);
     EXPECT_EQ(Count("RecordCount_0_5"), 3);
-    EXPECT_EQ(play.levelRecords.plays, 3);
     play.WriteRecords(0, 5, 40.5f);
     EXPECT_EQ(Time("RecordTime_0_5"), 40.5f);
-    EXPECT_EQ(play.levelRecords.bestTime, 40.5f);
     EXPECT_EQ(Count("RecordAllCount"), 8);
     EXPECT_EQ(Count("RunMaxLevel_1"), 0);
 }
@@ -58,15 +50,14 @@ TEST(PlayNewBest, OnlyABeatenShownRecord) {
         float record, play;
         bool beats;
     };
-    PlayScript play;
     for (Case c : {Case{0, 30, false},
                    {0.5f, 30, false},
                    {42.3f, 42.3f, false},
                    {42.3f, 50, false},
                    {42.3f, 42.2f, true},
                    {1, 0.9f, true}}) {
-        play.levelRecords.bestTime = c.record;
-        EXPECT_EQ(play.BeatsRecord(c.play), c.beats) << c.record << " then " << c.play;
+        EXPECT_EQ(PlayScript::BeatsRecord(c.record, c.play), c.beats)
+            << c.record << " then " << c.play;
     }
 }
 
@@ -106,8 +97,7 @@ TEST_F(PlayRecords, CountsStopAtTheLargestInt) {
     EXPECT_EQ(Count("RecordAllCount"), INT_MAX);
     play.WriteRecords(0, 5, 40);
     EXPECT_EQ(Count("RecordCount_0_5"), INT_MAX);
-    EXPECT_EQ(play.levelRecords.plays, INT_MAX);
-    EXPECT_EQ(play.levelRecords.allPlays, INT_MAX);
+    EXPECT_EQ(Count("RecordAllCount"), INT_MAX);
 }
 
 TEST_F(PlayRecords, DifficultiesKeepTheirOwnRecords) {

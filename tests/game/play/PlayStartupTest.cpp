@@ -61,12 +61,10 @@ TEST_F(PlayFixture, HintsGrantedByDifficultyAndLevel) {
 }
 
 TEST_F(PlayFixture, StartUpTakesTheNavigationStateAndClosesTheBanner) {
-    PlayScript& play = StartLevel(1, 17);
-    EXPECT_EQ(play.difficulty, 1);
-    EXPECT_EQ(play.levelIndex, 17);
+    StartLevel(1, 17);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "H:18");
     EXPECT_TRUE(StartScript::BannerViewCloseFlag);
     EXPECT_FALSE(engine_->GetInput().MultiTouchEnabled());
-    EXPECT_EQ(play.step, PlayStep::OpeningWait);
     ASSERT_GE(log_.size(), 2u);
     EXPECT_EQ(log_[0], "RateWH 0.46153846 1");
     EXPECT_EQ(log_[1], "InitMenuPanel ");
@@ -75,32 +73,31 @@ TEST_F(PlayFixture, StartUpTakesTheNavigationStateAndClosesTheBanner) {
 // Frame times of 1/16 s are exact, so the 0.2 s opening wait ends on the fourth step.
 TEST_F(PlayFixture, ClockStartsAfterTheOpeningWaitAndOneFrame) {
     dt_ = 0.0625f;
-    PlayScript& play = StartLevel(0, 0);
+    StartLevel(0, 0);
     Run(4);
-    EXPECT_EQ(play.step, PlayStep::StartClock);
-    EXPECT_FALSE(play.clock.running);
+    EXPECT_EQ(LogCount("Start"), 0);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:00");
     Run(1);
-    EXPECT_TRUE(play.clock.running);
-    EXPECT_EQ(play.step, PlayStep::Playing);
     EXPECT_EQ(LogCount("Start"), 1);
     Run(33);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:02");
 }
 
-// A full board before the clock runs is registered in the frame after it starts.
+// A full board before the clock runs is registered in the frame after it starts,
+// and its records are written one frame later. The board is filled by hand: no
+// drop can fill it within the 0.2 s before the clock starts.
 TEST_F(PlayFixture, CompletionWaitsForTheClock) {
     dt_ = 0.0625f;
     PlayScript& play = StartLevel(0, 0);
     play.completion.boardFull = true;
     Run(4);
-    EXPECT_FALSE(play.completion.registered);
+    EXPECT_EQ(LogCount("Start"), 0);
     Run(1);
-    EXPECT_TRUE(play.clock.running);
-    EXPECT_FALSE(play.completion.registered);
+    EXPECT_EQ(LogCount("Start"), 1);
     Run(1);
-    EXPECT_TRUE(play.completion.registered);
-    EXPECT_EQ(play.step, PlayStep::WriteRecords);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 0) << "registered in this frame";
+    Run(1);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
 }
 
 // Registration, records one frame later, effects 0.5 s and the panel 1.25 s after the records.
@@ -113,7 +110,7 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
         PickAndHoldAt(2, CellCentre(SolutionAnchor(2).first, SolutionAnchor(2).second));
     Touch(hf::InputEvent::Kind::FingerUp, finger);
     Run(1);
-    EXPECT_TRUE(play.completion.boardFull);
+    // Read because the countdowns have no sign on screen in the frames that matter.
     const float coolDown = play.drag.touchLock;
     const float waited = play.clock.sinceStartUp;
     Run(1);
@@ -134,13 +131,13 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
     Run(1);
     EXPECT_TRUE(At("FinalPanel").ActiveSelf());
     Run(100);
-    EXPECT_EQ(play.step, PlayStep::Finished);
-    EXPECT_LT(play.stepWait, 0);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
     EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_0"), 1);
     EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 1);
 }
 
+// Read and written because the time since start-up has no sign on screen after
+// the first 3 s; the cap keeps a long play's float from growing for ever.
 TEST_F(PlayFixture, StartWaitTimeStopsGrowingAtAThousand) {
     PlayScript& play = StartLevel(0, 0);
     play.clock.sinceStartUp = 999.99f;
@@ -163,8 +160,8 @@ TEST_F(PlayFixture, TheShippedSceneLoadsWithItsImages) {
     hf::Engine engine(backend_, config);
     engine.Boot();
     for (int i = 0; i < 3; ++i) engine.Frame(dt_);
-    PlayScript& play = *engine.CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
-    EXPECT_EQ(play.step, PlayStep::OpeningWait);
+    EXPECT_EQ(engine.CurrentScene().Find("UiPanel/MenuPanel/Canvas/LevelText")->GetText()->text,
+              "H:140");
     for (int k = 1; k <= PlayScript::kColours; ++k)
         EXPECT_NO_THROW(
             engine.GetResources().LoadSprite("SpriteCubes/Hex/cube_" + std::to_string(k)));
