@@ -52,7 +52,7 @@ void PlayScript::FitCameraToScreen() {
 }
 
 float PlayScript::OrthographicSizeFor(hf::ScreenSize screen) const {
-    const float size = layout.cameraSize;
+    const float size = layout_.cameraSize;
     if (screen.width <= 0 || screen.height <= 0) return size;
     const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     if (shownCellsReach_.x <= size * ratio && shownCellsReach_.y <= size) return size;

@@ -35,7 +35,7 @@ void PlayScript::CreatePieceGroups() {
     for (int k = 0; k < kSlots; ++k) {
         hf::Object* group = scene.CreateObject("MastCube" + std::to_string(k), &groups);
         pieces[k].view = PieceView(*group, *outline[k]);
-        pieces[k].view.ScaleTo(layout.TrayScale());
+        pieces[k].view.ScaleTo(layout_.TrayScale());
     }
 }
 
@@ -44,12 +44,12 @@ void PlayScript::CreateBoardCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& frame = GetEngine().GetResources().LoadTemplate(kHexFrame);
     hf::Object& parent = RequiredByName("FrameGroup");
-    for (int row = 0; row < level.LocFrameMaxY; ++row) {
-        for (int col = 0; col < level.LocFrameMaxX; ++col) {
-            if (level.MastCubeId[row][col] < 0) continue;
+    for (int row = 0; row < level_.LocFrameMaxY; ++row) {
+        for (int col = 0; col < level_.LocFrameMaxX; ++col) {
+            if (level_.MastCubeId[row][col] < 0) continue;
             hf::Object* cell = scene.Instantiate(frame, &parent, kHexFrame);
-            cell->SetLocalScale(layout.boardScale * kCellScale);
-            const hf::Vec2 centre = layout.lattice.CentreOf({row, col});
+            cell->SetLocalScale(layout_.boardScale * kCellScale);
+            const hf::Vec2 centre = layout_.lattice.CentreOf({row, col});
             cell->SetLocalPosition({centre.x, centre.y, kBoardCellZ});
             boardCells_[row][col] = cell;
         }
@@ -62,17 +62,17 @@ void PlayScript::CreateBoardCells() {
 void PlayScript::CreatePieceCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& cube = GetEngine().GetResources().LoadTemplate(kPieceCell);
-    const hf::Vec2 step{layout.lattice.stepX, layout.lattice.stepY};
+    const hf::Vec2 spacing{layout_.lattice.stepX, layout_.lattice.stepY};
     for (int k = 0; k < BoardModel::kPieceSlots; ++k) {
         pieces[k].view.MoveTo({0, 0, 0});
-        const int minX = level.MastCubeMinX[k], minY = level.MastCubeMinY[k];
-        const int halfW = static_cast<int>((level.MastCubeMaxX[k] - minX) * 0.5f);
-        const int halfH = static_cast<int>((level.MastCubeMaxY[k] - minY) * 0.5f);
-        for (int row = 0; row < level.LocFrameMaxY; ++row) {
-            for (int col = 0; col < level.LocFrameMaxX; ++col) {
-                if (level.MastCubeId[row][col] != k) continue;
+        const int minX = level_.MastCubeMinX[k], minY = level_.MastCubeMinY[k];
+        const int halfW = static_cast<int>((level_.MastCubeMaxX[k] - minX) * 0.5f);
+        const int halfH = static_cast<int>((level_.MastCubeMaxY[k] - minY) * 0.5f);
+        for (int row = 0; row < level_.LocFrameMaxY; ++row) {
+            for (int col = 0; col < level_.LocFrameMaxX; ++col) {
+                if (level_.MastCubeId[row][col] != k) continue;
                 pieces[k].colour = k;
-                const hf::Vec3 p{step.x * (col - halfW - minX), step.y * (row - minY) - halfH,
+                const hf::Vec3 p{spacing.x * (col - halfW - minX), spacing.y * (row - minY) - halfH,
                                  kPieceCellZ};
                 hf::Object* cell = scene.Instantiate(cube, &pieces[k].view.Group(), kPieceCell);
                 pieceCells_[row][col] = cell;
@@ -89,13 +89,13 @@ void PlayScript::PutPiecesInTray() {
     for (int k = 0; k < kSlots; ++k) {
         Piece& piece = pieces[k];
         const hf::Vec2 a =
-            layout.lattice.TrayRestingPoint(level.LocTabExtPosX[k], level.LocTabExtPosY[k]);
+            layout_.lattice.TrayRestingPoint(level_.LocTabExtPosX[k], level_.LocTabExtPosY[k]);
         const hf::Vec3 c = piece.view.AnchorPoint();
         const hf::Vec3 place{a.x - c.x, a.y - c.y, kRestingGroupZ};
         piece.view.MoveTo(place);
         piece.trayPlace = piece.returnPlace = place;
-        piece.view.ScaleTo(layout.TrayScale());
-        piece.returnScale = layout.TrayScale();
+        piece.view.ScaleTo(layout_.TrayScale());
+        piece.returnScale = layout_.TrayScale();
         CreateTrayOutline(k);
     }
 }
@@ -109,17 +109,17 @@ void PlayScript::CreateTrayOutline(int k) {
     for (int i = 0; i < view.CellCount(); ++i) {
         const hf::Vec3 w = view.Cell(i).WorldPosition();
         hf::Object* cell = scene.Instantiate(frame, &outline, kHexExtFrame);
-        cell->SetLocalScale(layout.TrayScale() * kCellScale);
+        cell->SetLocalScale(layout_.TrayScale() * kCellScale);
         cell->SetLocalPosition({w.x, w.y, 0});
     }
 }
 
 void PlayScript::RemoveBoardCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
-    for (int row = 0; row < level.LocFrameMaxY; ++row) {
-        for (int col = 0; col < level.LocFrameMaxX; ++col) {
+    for (int row = 0; row < level_.LocFrameMaxY; ++row) {
+        for (int col = 0; col < level_.LocFrameMaxX; ++col) {
             hf::Object* cell = boardCells_[row][col];
-            if (level.MastCubeId[row][col] >= 0 && cell && !cell->IsDestroyed())
+            if (level_.MastCubeId[row][col] >= 0 && cell && !cell->IsDestroyed())
                 scene.Destroy(cell);
         }
     }
@@ -133,9 +133,9 @@ void PlayScript::RemoveTrayOutlines() {
 
 void PlayScript::LightSolutionPlace(int k, bool lit) {
     const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(lit ? kLitLook : kNormalLook);
-    for (int row = 0; row < level.LocFrameMaxY; ++row) {
-        for (int col = 0; col < level.LocFrameMaxX; ++col) {
-            if (level.MastCubeId[row][col] == k && boardCells_[row][col])
+    for (int row = 0; row < level_.LocFrameMaxY; ++row) {
+        for (int col = 0; col < level_.LocFrameMaxX; ++col) {
+            if (level_.MastCubeId[row][col] == k && boardCells_[row][col])
                 boardCells_[row][col]->SetSprite(sprite);
         }
     }

@@ -57,8 +57,8 @@ void PlayScript::DragSelectedTo(hf::Vec2 pointer) {
     const hf::Vec3 w = hf::ScreenToWorldPoint(*engine.MainCamera(), engine.Screen(),
                                               {pointer.x, pointer.y, kDragDepth});
     PieceView& view = pieces[drag.piece].view;
-    view.MoveTo({w.x, w.y + layout.dragLift, kDraggedZ});
-    view.ScaleTo(layout.boardScale);
+    view.MoveTo({w.x, w.y + layout_.dragLift, kDraggedZ});
+    view.ScaleTo(layout_.boardScale);
 }
 
 // A placed piece frees its board cells the moment it is picked.
@@ -70,7 +70,7 @@ void PlayScript::PickAt(hf::Vec2 pointer) {
     engine.GetLog().Write("Physics " + hit.object->Name());
     const hf::Object* parent = hit.object->Parent();
     if (!parent) return;
-    if (hint.timeLeft > kHintEndsAbove) hint.timeLeft = kHintEndsNow;
+    if (hint_.timeLeft > kHintEndsAbove) hint_.timeLeft = kHintEndsNow;
     const int k = PieceIndexOf(parent->Name());
     if (k < 0 || k >= kSlots) return;
     drag.piece = k;
@@ -85,7 +85,7 @@ void PlayScript::ReleaseSelected() {
     drag.touchLock = kReleaseCoolDown;
     const int k = drag.piece;
     if (k < 0) return;
-    if (pieces[k].view.MiddleY() < layout.trayLineY)
+    if (pieces[k].view.MiddleY() < layout_.trayLineY)
         SendBackToTray(k);
     else if (SnapAndFit(k))
         KeepPlaced(k);
@@ -97,9 +97,9 @@ void PlayScript::ReleaseSelected() {
 void PlayScript::SendBackToTray(int k) {
     Piece& piece = pieces[k];
     piece.view.MoveTo(piece.trayPlace);
-    piece.view.ScaleTo(layout.TrayScale());
+    piece.view.ScaleTo(layout_.TrayScale());
     piece.returnPlace = piece.trayPlace;
-    piece.returnScale = layout.TrayScale();
+    piece.returnScale = layout_.TrayScale();
     piece.placed = false;
     GetEngine().GetAudio().Play(sounds::kReturn);
 }
@@ -112,8 +112,8 @@ void PlayScript::KeepPlaced(int k) {
     piece.cellsOnBoard = drag.landing;
     piece.placed = true;
     piece.returnPlace = piece.view.Position();
-    piece.view.ScaleTo(layout.boardScale);
-    piece.returnScale = layout.boardScale;
+    piece.view.ScaleTo(layout_.boardScale);
+    piece.returnScale = layout_.boardScale;
     GetEngine().GetAudio().Play(sounds::kSnap);
     GetEngine().GetAudio().Vibrate(sounds::kSnapBuzzMs);
     if (BoardIsFull()) completion.boardFull = true;

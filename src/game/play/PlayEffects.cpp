@@ -30,47 +30,47 @@ void PlayScript::ArmStartEffect() {
         const float u = rng.Range(0.0f, 3.0f);
         const hf::Vec3 p = view.Position();
         view.MoveTo({p.x, p.y - (u + kBelowRest), p.z});
-        effects.riseTime[k] = kPieceRiseTime;
-        effects.riseSpeed[k] = 21 + rng.Range(0.0f, 5.0f);
+        effects_.riseTime[k] = kPieceRiseTime;
+        effects_.riseSpeed[k] = 21 + rng.Range(0.0f, 5.0f);
     }
-    effects.step = EffectStep::StartArmed;
-    effects.timeLeft = kStartArmedTime;
+    effects_.step = EffectStep::StartArmed;
+    effects_.timeLeft = kStartArmedTime;
 }
 
 void PlayScript::ArmFinalEffect() {
     GetEngine().GetLog().Write("SetFinalSpecialEffects 2");
     GetEngine().GetAudio().Play(sounds::kFlourish);
-    effects.step = EffectStep::FinalArmed;
-    effects.timeLeft = kFinalArmedTime;
+    effects_.step = EffectStep::FinalArmed;
+    effects_.timeLeft = kFinalArmedTime;
 }
 
 // Cells left of the middle column fly left, the others right; cells below the
 // middle row fly down, the others up. Random draws per cell: a, b, then s.
 void PlayScript::DrawFlightTargets() {
     hf::Random& rng = GetEngine().Rng();
-    const int hx = level.LocFrameMaxX / 2;
-    const int hy = level.LocFrameMaxY / 2;
-    for (int r = 0; r <= level.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= level.LocFrameMaxX; ++c) {
-            if (level.MastCubeId[r][c] < 0 || !pieceCells_[r][c]) continue;
+    const int hx = level_.LocFrameMaxX / 2;
+    const int hy = level_.LocFrameMaxY / 2;
+    for (int r = 0; r <= level_.LocFrameMaxY; ++r) {
+        for (int c = 0; c <= level_.LocFrameMaxX; ++c) {
+            if (level_.MastCubeId[r][c] < 0 || !pieceCells_[r][c]) continue;
             const hf::Vec3 p = pieceCells_[r][c]->WorldPosition();
             const int a = rng.Range(30, 55);
             const int b = rng.Range(30, 55);
-            effects.flightSpeed[r][c] = rng.Range(10.0f, 30.0f);
-            effects.flightTarget[r][c] = {c < hx ? p.x - a : p.x + a, r < hy ? p.y - b : p.y + b,
-                                          p.z};
+            effects_.flightSpeed[r][c] = rng.Range(10.0f, 30.0f);
+            effects_.flightTarget[r][c] = {c < hx ? p.x - a : p.x + a, r < hy ? p.y - b : p.y + b,
+                                           p.z};
         }
     }
 }
 
 // Rising and Bursting have no exit of their own: the machine idles when their time runs out.
 void PlayScript::UpdateEffects(float dt) {
-    if (effects.timeLeft <= 0) return;
-    effects.timeLeft -= dt;
-    switch (effects.step) {
+    if (effects_.timeLeft <= 0) return;
+    effects_.timeLeft -= dt;
+    switch (effects_.step) {
         case EffectStep::StartArmed:
-            effects.step = EffectStep::Rising;
-            effects.timeLeft = kRiseTime;
+            effects_.step = EffectStep::Rising;
+            effects_.timeLeft = kRiseTime;
             break;
         case EffectStep::Rising:
             RiseToRest(dt);
@@ -83,22 +83,22 @@ void PlayScript::UpdateEffects(float dt) {
 }
 
 void PlayScript::UpdateFinalEffect(float dt) {
-    switch (effects.step) {
+    switch (effects_.step) {
         case EffectStep::FinalArmed:
-            effects.step = EffectStep::FinalWait;
-            effects.timeLeft = kBeforeRemoval;
+            effects_.step = EffectStep::FinalWait;
+            effects_.timeLeft = kBeforeRemoval;
             break;
         case EffectStep::FinalWait:
-            if (effects.timeLeft > 0) break;
+            if (effects_.timeLeft > 0) break;
             RemoveBoardCells();
             RemoveTrayOutlines();
-            effects.timeLeft = kAfterRemoval;
-            effects.step = EffectStep::DrawTargets;
+            effects_.timeLeft = kAfterRemoval;
+            effects_.step = EffectStep::DrawTargets;
             break;
         case EffectStep::DrawTargets:
             DrawFlightTargets();
-            effects.timeLeft = kBurstTime;
-            effects.step = EffectStep::Bursting;
+            effects_.timeLeft = kBurstTime;
+            effects_.step = EffectStep::Bursting;
             break;
         default:
             BurstCells(dt);
@@ -109,21 +109,22 @@ void PlayScript::UpdateFinalEffect(float dt) {
 void PlayScript::RiseToRest(float dt) {
     for (int k = 0; k < kSlots; ++k) {
         Piece& piece = pieces[k];
-        if (!piece.view.HasCells() || effects.riseTime[k] <= 0) continue;
-        effects.riseTime[k] -= dt;
+        if (!piece.view.HasCells() || effects_.riseTime[k] <= 0) continue;
+        effects_.riseTime[k] -= dt;
         piece.view.MoveTo(hf::MoveTowards(piece.view.Position(), piece.returnPlace,
-                                          kRiseStepPerSpeed * effects.riseSpeed[k]));
-        if (effects.riseTime[k] <= 0) piece.view.MoveTo(piece.returnPlace);
+                                          kRiseStepPerSpeed * effects_.riseSpeed[k]));
+        if (effects_.riseTime[k] <= 0) piece.view.MoveTo(piece.returnPlace);
     }
 }
 
 void PlayScript::BurstCells(float dt) {
-    for (int r = 0; r <= level.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= level.LocFrameMaxX; ++c) {
+    for (int r = 0; r <= level_.LocFrameMaxY; ++r) {
+        for (int c = 0; c <= level_.LocFrameMaxX; ++c) {
             hf::Object* cell = pieceCells_[r][c];
-            if (level.MastCubeId[r][c] < 0 || !cell) continue;
-            cell->SetWorldPosition(hf::MoveTowards(
-                cell->WorldPosition(), effects.flightTarget[r][c], effects.flightSpeed[r][c] * dt));
+            if (level_.MastCubeId[r][c] < 0 || !cell) continue;
+            cell->SetWorldPosition(hf::MoveTowards(cell->WorldPosition(),
+                                                   effects_.flightTarget[r][c],
+                                                   effects_.flightSpeed[r][c] * dt));
         }
     }
 }

@@ -20,7 +20,7 @@ constexpr float kButtonLock = 0.75f;
 void PlayScript::BindFinalPanel() {
     completion.timeText = &RequiredText3D("FinalPanel/TimeText");
     completion.bestText = &RequiredText3D("FinalPanel/BestText");
-    const bool lastLevel = levelIndex == MenuScript::MaxSubLevel[difficulty] - 1;
+    const bool lastLevel = levelIndex_ == MenuScript::MaxSubLevel[difficulty_] - 1;
     RequiredObject(*this, lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0")
         .SetActive(false);
     completion.panel = &RequiredObject(*this, "FinalPanel");
@@ -57,7 +57,7 @@ void PlayScript::HandlePanelTouch() {
 
 // Free once the button lock has run out; a free button taps.
 bool PlayScript::PanelButtonFree() {
-    if (buttonLock > 0) return false;
+    if (buttonLock_ > 0) return false;
     GetEngine().GetAudio().Play(hf::kButtonSound);
     return true;
 }
@@ -65,27 +65,27 @@ bool PlayScript::PanelButtonFree() {
 void PlayScript::OnButtonHome() {
     if (!PanelButtonFree()) return;
     GetEngine().LoadScene("Level");
-    buttonLock = kButtonLock;
+    buttonLock_ = kButtonLock;
 }
 
 void PlayScript::OnButtonAgain() {
     if (!PanelButtonFree()) return;
     GetEngine().LoadScene("MainGame");
-    buttonLock = kButtonLock;
+    buttonLock_ = kButtonLock;
 }
 
 // After a difficulty's last level, back to level selection at its first level.
 void PlayScript::OnButtonNext() {
     if (!PanelButtonFree()) return;
     MenuScript::SelLevel += 1;
-    if (MenuScript::SelLevel < MenuScript::MaxSubLevel[difficulty]) {
+    if (MenuScript::SelLevel < MenuScript::MaxSubLevel[difficulty_]) {
         GetEngine().LoadScene("MainGame");
     } else {
         MenuScript::SelLevel = 0;
         GetEngine().GetLog().Write("GUI Run to menu");
         GetEngine().LoadScene("Level");
     }
-    buttonLock = kButtonLock;
+    buttonLock_ = kButtonLock;
 }
 
 }  // namespace game

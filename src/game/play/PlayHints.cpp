@@ -23,15 +23,15 @@ constexpr float kHaloZ = -0.05f;  // over the tray outline (0), under the piece'
 }  // namespace
 
 bool PlayScript::OnButtonHint() {
-    if (completion.registered || hint.timeLeft > 0 || hint.left < 1 || !clock.running ||
-        buttonLock > 0 || clock.sinceStartUp < kNoHintBefore)
+    if (completion.registered || hint_.timeLeft > 0 || hint_.left < 1 || !clock.running ||
+        buttonLock_ > 0 || clock.sinceStartUp < kNoHintBefore)
         return false;
     const int k = UnplacedPieceToHint();
     if (k < 0) return false;
-    hint.piece = k;
-    hint.timeLeft = kHintLength;
-    --hint.left;
-    buttonLock = kHintButtonLock;
+    hint_.piece = k;
+    hint_.timeLeft = kHintLength;
+    --hint_.left;
+    buttonLock_ = kHintButtonLock;
     GetEngine().GetAudio().Play(sounds::kHint);
     PlaceHintHalo();
     return true;
@@ -39,26 +39,26 @@ bool PlayScript::OnButtonHint() {
 
 // The halo's cells, each the size of a tray cell; its image reaches past the cell.
 void PlayScript::CreateHintHalo() {
-    hint.halo = CreateSpareCells("HintHalo", layout.TrayScale().x * 0.6f);
+    hint_.halo = CreateSpareCells("HintHalo", layout_.TrayScale().x * 0.6f);
     const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(kHaloSprite);
-    for (hf::Object* cell : hint.halo) cell->SetSprite(sprite);
+    for (hf::Object* cell : hint_.halo) cell->SetSprite(sprite);
 }
 
 // Behind the hinted piece, which rests on its tray outline while the hint runs; unlit.
 void PlayScript::PlaceHintHalo() {
-    const PieceView& view = pieces[hint.piece].view;
-    for (int i = 0; i < view.OutlineCellCount() && i < static_cast<int>(hint.halo.size()); ++i) {
+    const PieceView& view = pieces[hint_.piece].view;
+    for (int i = 0; i < view.OutlineCellCount() && i < static_cast<int>(hint_.halo.size()); ++i) {
         const hf::Vec3 w = view.OutlineCell(i).WorldPosition();
-        hint.halo[static_cast<size_t>(i)]->SetWorldPosition({w.x, w.y, kHaloZ});
+        hint_.halo[static_cast<size_t>(i)]->SetWorldPosition({w.x, w.y, kHaloZ});
     }
     LightHintHalo(false);
 }
 
 // Lit, one halo cell behind each cell of the hinted piece's outline; unlit, none.
 void PlayScript::LightHintHalo(bool lit) {
-    const int used = pieces[hint.piece].view.OutlineCellCount();
-    for (size_t i = 0; i < hint.halo.size(); ++i)
-        hint.halo[i]->SetActive(lit && static_cast<int>(i) < used);
+    const int used = pieces[hint_.piece].view.OutlineCellCount();
+    for (size_t i = 0; i < hint_.halo.size(); ++i)
+        hint_.halo[i]->SetActive(lit && static_cast<int>(i) < used);
 }
 
 // The lowest slot holding a piece that is not on the board; -1 when there is none.
@@ -71,36 +71,36 @@ int PlayScript::UnplacedPieceToHint() const {
 // Lit while the remainder of the hint time by the period lies in (0, 0.15];
 // the looks change only when the phase differs from the one last applied.
 void PlayScript::UpdateHint(float dt) {
-    if (hint.timeLeft <= 0) return;
-    hint.timeLeft -= dt;
-    if (hint.timeLeft <= 0) {
-        hint.normalShown = true;
+    if (hint_.timeLeft <= 0) return;
+    hint_.timeLeft -= dt;
+    if (hint_.timeLeft <= 0) {
+        hint_.normalShown = true;
         ShowHint(false);
         return;
     }
-    const double r = std::fmod(static_cast<double>(hint.timeLeft), kBlinkPeriod);
+    const double r = std::fmod(static_cast<double>(hint_.timeLeft), kBlinkPeriod);
     if (r <= kLitUpTo) {
-        if (!hint.normalShown) return;
-        hint.normalShown = false;
+        if (!hint_.normalShown) return;
+        hint_.normalShown = false;
         ShowHint(true);
-    } else if (!hint.normalShown) {
-        hint.normalShown = true;
+    } else if (!hint_.normalShown) {
+        hint_.normalShown = true;
         ShowHint(false);
     }
 }
 
 void PlayScript::ShowHint(bool lit) {
-    LightSolutionPlace(hint.piece, lit);
-    LightTrayOutline(hint.piece, lit);
+    LightSolutionPlace(hint_.piece, lit);
+    LightTrayOutline(hint_.piece, lit);
     LightHintHalo(lit);
 }
 
 // The button hides for good once no hint is left.
 void PlayScript::ShowHintCount() {
-    if (hint.left == hint.labelShows) return;
-    hint.labelShows = hint.left;
-    hint.label->text = std::to_string(hint.left);
-    if (hint.left == 0) hint.button->SetActive(false);
+    if (hint_.left == hint_.labelShows) return;
+    hint_.labelShows = hint_.left;
+    hint_.label->text = std::to_string(hint_.left);
+    if (hint_.left == 0) hint_.button->SetActive(false);
 }
 
 }  // namespace game

@@ -29,16 +29,16 @@ void PlayScript::BindHud() {
     hf::Object& canvas = RequiredObject(*this, kCanvas);
     canvas.SetActive(false);
     GetEngine().GetLog().Write("InitMenuPanel ");
-    if (screenRatio < kNarrowBelow) ShiftHudDown(canvas);
+    if (screenRatio_ < kNarrowBelow) ShiftHudDown(canvas);
     canvas.SetActive(true);
     clock.levelLabel = &RequiredText(*this, CanvasPath("LevelText"));
     clock.clockLabel = &RequiredText(*this, CanvasPath("TimeText"));
     clock.bestLabel = &RequiredText(*this, CanvasPath("BestText"));
     clock.bestCaption = &RequiredObject(*this, CanvasPath("BestLabel"));
     clock.levelLabel->text = clock.clockLabel->text = clock.bestLabel->text = "";
-    hint.button = &RequiredObject(*this, CanvasPath("PbHint"));
-    hint.label = &RequiredText(*this, CanvasPath("PbHint/Text"));
-    hint.label->text = "";
+    hint_.button = &RequiredObject(*this, CanvasPath("PbHint"));
+    hint_.label = &RequiredText(*this, CanvasPath("PbHint/Text"));
+    hint_.label->text = "";
 }
 
 // Tall screens move every HUD element down by a share of the screen height (screen pixels).
@@ -76,8 +76,8 @@ void PlayScript::OnButtonBack() { GetEngine().LoadScene("Level"); }
 // hint or step is under way; it shows milliseconds rounded to whole seconds,
 // and is asked a little early.
 double PlayScript::SecondsUntilChange() const {
-    if (step != PlayStep::Playing || completion.boardFull || completion.registered ||
-        effects.timeLeft > 0 || hint.timeLeft > 0 || stepWait >= 0)
+    if (step_ != PlayStep::Playing || completion.boardFull || completion.registered ||
+        effects_.timeLeft > 0 || hint_.timeLeft > 0 || stepWait_ >= 0)
         return 0;
     double shown = GetEngine().Time() - clock.startedAt + 0.0005;
     if (shown >= kClockCap) return kNoChange;
@@ -98,8 +98,8 @@ std::string PlayScript::ClockText() {
 
 void PlayScript::ShowLevelAndBest() {
     const std::string best =
-        levelRecords.bestTime >= kRecordShownFrom ? FormatClock(levelRecords.bestTime) : "";
-    clock.levelLabel->text = (difficulty == 0 ? "E:" : "H:") + std::to_string(levelIndex + 1);
+        levelRecords_.bestTime >= kRecordShownFrom ? FormatClock(levelRecords_.bestTime) : "";
+    clock.levelLabel->text = (difficulty_ == 0 ? "E:" : "H:") + std::to_string(levelIndex_ + 1);
     clock.bestLabel->text = best;
     clock.bestCaption->SetActive(!best.empty());  // no caption without a time beside it
 }

@@ -31,7 +31,7 @@ void PlayScript::ShowLandingGhost() {
 // land when it fits, and puts the piece back; the count of ghost cells to show.
 int PlayScript::PlaceLandingGhost(int k) {
     PieceView& view = pieces[k].view;
-    if (view.MiddleY() < layout.trayLineY) return 0;  // a release here goes to the tray
+    if (view.MiddleY() < layout_.trayLineY) return 0;  // a release here goes to the tray
     const hf::Vec3 held = view.Position();
     const bool fits = SnapAndFit(k);
     const int cells = fits ? view.CellCount() : 0;

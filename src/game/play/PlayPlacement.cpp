@@ -18,15 +18,15 @@ hf::Vec2 Flat(hf::Vec3 v) { return {v.x, v.y}; }
 bool PlayScript::SnapAndFit(int k) {
     PieceView& view = pieces[k].view;
     const hf::Vec3 p = view.Position();
-    const float nudge = layout.releaseNudge;
+    const float nudge = layout_.releaseNudge;
     view.MoveTo({p.x + nudge, p.y + nudge, kRestingGroupZ});
     drag.landing.clear();
     if (!view.HasCells()) return true;
     const hf::Vec3 c = view.AnchorPoint();
-    const hf::Vec2 s = layout.lattice.Snap(Flat(c));
+    const hf::Vec2 s = layout_.lattice.Snap(Flat(c));
     const hf::Vec3 at = view.Position();
     view.MoveTo({at.x + (s.x - c.x), at.y + (s.y - c.y), at.z});
-    layout.lattice.CellsUnder(s, board.SolutionOf(k), view.Scale().x, drag.landing);
+    layout_.lattice.CellsUnder(s, board.SolutionOf(k), view.Scale().x, drag.landing);
     return board.Fits(k, drag.landing);
 }
 

@@ -15,10 +15,10 @@ constexpr float kRecordFrom = 1;  // a stored best time below this is no record
 
 void PlayScript::ReadRecords(int diff, int index) {
     const hf::Prefs& prefs = GetEngine().GetPrefs();
-    levelRecords.bestTime =
+    levelRecords_.bestTime =
         records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(diff, index)));
-    levelRecords.plays = prefs.GetInt(records::RecordCountKey(diff, index));
-    levelRecords.allPlays = prefs.GetInt(records::kRecordAllCountKey);
+    levelRecords_.plays = prefs.GetInt(records::RecordCountKey(diff, index));
+    levelRecords_.allPlays = prefs.GetInt(records::kRecordAllCountKey);
 }
 
 // A best time already shown, and beaten: not a first win, nor a tie.
@@ -36,16 +36,16 @@ void PlayScript::WriteRecords(int diff, int index, float playTime) {
             prefs.SetInt(records::RunMaxLevelKey(diff), index + 1);
         LevelScript::RunMaxLevel = index;
     }
-    if (playTime < levelRecords.bestTime || levelRecords.bestTime < kRecordFrom) {
-        levelRecords.bestTime = playTime;
+    if (playTime < levelRecords_.bestTime || levelRecords_.bestTime < kRecordFrom) {
+        levelRecords_.bestTime = playTime;
         prefs.SetFloat(records::RecordTimeKey(diff, index), playTime);
     }
-    levelRecords.plays = records::CountedOnceMore(levelRecords.plays);
-    prefs.SetInt(records::RecordCountKey(diff, index), levelRecords.plays);
-    levelRecords.plays = prefs.GetInt(records::RecordCountKey(diff, index));
-    levelRecords.allPlays = records::CountedOnceMore(levelRecords.allPlays);
-    prefs.SetInt(records::kRecordAllCountKey, levelRecords.allPlays);
-    levelRecords.allPlays = prefs.GetInt(records::kRecordAllCountKey);
+    levelRecords_.plays = records::CountedOnceMore(levelRecords_.plays);
+    prefs.SetInt(records::RecordCountKey(diff, index), levelRecords_.plays);
+    levelRecords_.plays = prefs.GetInt(records::RecordCountKey(diff, index));
+    levelRecords_.allPlays = records::CountedOnceMore(levelRecords_.allPlays);
+    prefs.SetInt(records::kRecordAllCountKey, levelRecords_.allPlays);
+    levelRecords_.allPlays = prefs.GetInt(records::kRecordAllCountKey);
 }
 
 }  // namespace game

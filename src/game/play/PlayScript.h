@@ -149,23 +149,12 @@ public:
     // The number at the end of a piece group's name, or -1 for a name shorter than 5.
     static int PieceIndexOf(const std::string& groupName);
 
-    // What this play is and where it stands.
-    int difficulty = 0;
-    int levelIndex = 0;
-    float screenRatio = 0;  // width / height
-    PlayStep step = PlayStep::NotStarted;
-    float stepWait = 0;       // the current step waits while this is above 0
-    float buttonLock = 0.5f;  // buttons act only at 0 or less
-    BoardModel level;
+    // Open to tests only where nothing on screen shows a fault (each such read says why).
     Board board;
-    PlayLayout layout;
     Piece pieces[kSlots];
     DragState drag;
-    HintState hint;
     ClockState clock;
     CompletionState completion;
-    Records levelRecords;
-    EffectsState effects;
 
 protected:
     // The definition of level index `index`; a test fixture may bring its own board.
@@ -255,6 +244,19 @@ private:
     hf::Object& RequiredByName(const std::string& name) const;
     hf::Text3D& RequiredText3D(const std::string& path) const;
     hf::Object& RequiredCamera(hf::Object* camera, const std::string& what) const;
+
+    // What this play is and where it stands.
+    int difficulty_ = 0;
+    int levelIndex_ = 0;
+    float screenRatio_ = 0;  // width / height
+    PlayStep step_ = PlayStep::NotStarted;
+    float stepWait_ = 0;       // the current step waits while this is above 0
+    float buttonLock_ = 0.5f;  // buttons act only at 0 or less
+    BoardModel level_;
+    PlayLayout layout_;
+    HintState hint_;
+    Records levelRecords_;
+    EffectsState effects_;
 
     hf::Object* pickCamera_ = nullptr;  // the main camera: picks and drags pieces
     float pickReach_ = 100;

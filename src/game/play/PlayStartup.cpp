@@ -43,50 +43,50 @@ void PlayScript::RegisterHandlers(hf::HandlerTable& table) {
 
 void PlayScript::Start() {
     hf::Engine& engine = GetEngine();
-    screenRatio =
+    screenRatio_ =
         static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
     StartScript::BannerViewCloseFlag = true;
-    levelIndex = MenuScript::SelLevel;
-    difficulty = MenuScript::SelDiff;
-    ReadRecords(difficulty, levelIndex);
+    levelIndex_ = MenuScript::SelLevel;
+    difficulty_ = MenuScript::SelDiff;
+    ReadRecords(difficulty_, levelIndex_);
     engine.GetInput().SetMultiTouchEnabled(false);
-    engine.GetLog().Write("RateWH " + hf::FormatFloat(screenRatio) + " " +
-                          std::to_string(difficulty));
+    engine.GetLog().Write("RateWH " + hf::FormatFloat(screenRatio_) + " " +
+                          std::to_string(difficulty_));
     SetCameraAndLayout();
     SetHintCount();
     BindHud();
     BindFinalPanel();
     CreatePieceGroups();
-    BuildLevel(levelIndex);
+    BuildLevel(levelIndex_);
     CreateLandingGhost();
     CreateHintHalo();
-    step = PlayStep::Opening;
+    step_ = PlayStep::Opening;
 }
 
 void PlayScript::SetCameraAndLayout() {
-    if (screenRatio > kWideCameraAbove)
+    if (screenRatio_ > kWideCameraAbove)
         completion.camera->GetCamera()->fieldOfView = kWideCameraFov;
-    layout = LayoutFor(screenRatio, difficulty);
-    pickCamera_->GetCamera()->orthographicSize = layout.cameraSize;
+    layout_ = LayoutFor(screenRatio_, difficulty_);
+    pickCamera_->GetCamera()->orthographicSize = layout_.cameraSize;
 }
 
 void PlayScript::SetHintCount() {
-    const bool firstFive = levelIndex < 5;
-    if (difficulty == 0)
-        hint.left = firstFive ? 3 : 2;
+    const bool firstFive = levelIndex_ < 5;
+    if (difficulty_ == 0)
+        hint_.left = firstFive ? 3 : 2;
     else
-        hint.left = firstFive ? 2 : 1;
+        hint_.left = firstFive ? 2 : 1;
 }
 
 std::string_view PlayScript::DefinitionOf(int index) const {
-    return LevelDefinition(difficulty, index);
+    return LevelDefinition(difficulty_, index);
 }
 
 // Every cell free, every piece in the tray.
 void PlayScript::BuildLevel(int index) {
-    ParseDefinition(level, DefinitionOf(index));
-    IndexPieces(level);
-    board = Board(level);
+    ParseDefinition(level_, DefinitionOf(index));
+    IndexPieces(level_);
+    board = Board(level_);
     CreateBoardCells();
     CreatePieceCells();
     PutPiecesInTray();
@@ -99,42 +99,42 @@ void PlayScript::Update() {
     FitCameraToScreen();
     if (!completion.registered && clock.running && completion.boardFull) {
         completion.registered = true;
-        step = PlayStep::WriteRecords;
+        step_ = PlayStep::WriteRecords;
         return;
     }
     const float dt = GetEngine().DeltaTime();
     UpdateEffects(dt);
     UpdateHint(dt);
     CountDown(dt);
-    StepOpening(stepWait > 0);
+    StepOpening(stepWait_ > 0);
 }
 
 // Each countdown is tested before it changes, so one at exactly 0 is lowered once more.
 void PlayScript::CountDown(float dt) {
     if (clock.sinceStartUp < kLongestCounted) clock.sinceStartUp += dt;
     if (drag.touchLock >= 0) drag.touchLock -= dt;
-    if (buttonLock >= 0) buttonLock -= dt;
-    if (stepWait >= 0) stepWait -= dt;
+    if (buttonLock_ >= 0) buttonLock_ -= dt;
+    if (stepWait_ >= 0) stepWait_ -= dt;
 }
 
 // A waiting step acts in the first frame in which its wait has run out.
 void PlayScript::StepOpening(bool waiting) {
-    switch (step) {
+    switch (step_) {
         case PlayStep::Opening:
-            stepWait = kOpeningWait;
-            step = PlayStep::OpeningWait;
+            stepWait_ = kOpeningWait;
+            step_ = PlayStep::OpeningWait;
             break;
         case PlayStep::OpeningWait:
             if (waiting) break;
-            stepWait = 0;
-            step = PlayStep::StartClock;
+            stepWait_ = 0;
+            step_ = PlayStep::StartClock;
             break;
         case PlayStep::StartClock:
             if (waiting) break;
             GetEngine().GetLog().Write("Start");
             clock.running = true;
-            stepWait = -1;
-            step = PlayStep::Playing;
+            stepWait_ = -1;
+            step_ = PlayStep::Playing;
             break;
         default:
             StepCompletion(waiting);
@@ -142,28 +142,28 @@ void PlayScript::StepOpening(bool waiting) {
 }
 
 void PlayScript::StepCompletion(bool waiting) {
-    switch (step) {
+    switch (step_) {
         case PlayStep::WriteRecords:
             RecordCompletion();
-            stepWait = kRecordsToEffects;
-            step = PlayStep::StartFinalEffects;
+            stepWait_ = kRecordsToEffects;
+            step_ = PlayStep::StartFinalEffects;
             break;
         case PlayStep::StartFinalEffects:
             if (waiting) break;
             ArmFinalEffect();
-            stepWait = kEffectsToPanel;
-            step = PlayStep::ShowPanel;
+            stepWait_ = kEffectsToPanel;
+            step_ = PlayStep::ShowPanel;
             break;
         case PlayStep::ShowPanel:
             if (waiting) break;
             ShowFinalPanel();
-            stepWait = kPanelToRest;
-            step = PlayStep::AfterPanel;
+            stepWait_ = kPanelToRest;
+            step_ = PlayStep::AfterPanel;
             break;
         case PlayStep::AfterPanel:
             if (waiting) break;
-            stepWait = kRestToFinished;
-            step = PlayStep::Finished;
+            stepWait_ = kRestToFinished;
+            step_ = PlayStep::Finished;
             break;
         default:
             break;  // not started, playing or finished: nothing
@@ -173,10 +173,10 @@ void PlayScript::StepCompletion(bool waiting) {
 // The banner comes back, and the play time is stored.
 void PlayScript::RecordCompletion() {
     StartScript::BannerViewReloadFlag = true;
-    GetEngine().GetLog().Write("Final 10000  " + std::to_string(difficulty) + " " +
-                               std::to_string(levelIndex));
-    completion.newBest = BeatsRecord(levelRecords.bestTime, clock.elapsed);
-    WriteRecords(difficulty, levelIndex, clock.elapsed);
+    GetEngine().GetLog().Write("Final 10000  " + std::to_string(difficulty_) + " " +
+                               std::to_string(levelIndex_));
+    completion.newBest = BeatsRecord(levelRecords_.bestTime, clock.elapsed);
+    WriteRecords(difficulty_, levelIndex_, clock.elapsed);
 }
 
 hf::Object& PlayScript::RequiredByName(const std::string& name) const {
