@@ -4,12 +4,12 @@
 
 namespace game {
 
-Board::Board(const BoardModel& level) : columns_(level.LocFrameMaxX), rows_(level.LocFrameMaxY) {
+Board::Board(const BoardModel& level) : columns_(level.width), rows_(level.height) {
     for (auto& row : coveredBy_) std::fill(std::begin(row), std::end(row), kFree);
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < columns_; ++col) {
-            isCell_[row][col] = level.DefLocTab[row][col] != BoardModel::kNoCell;
-            const int k = level.MastCubeId[row][col];
+            isCell_[row][col] = level.cellCodes[row][col] != BoardModel::kNoCell;
+            const int k = level.solutionPiece[row][col];
             if (k < 0) continue;
             if (k >= PieceCount()) pieces_.resize(static_cast<size_t>(k) + 1);
             pieces_[static_cast<size_t>(k)].push_back({row, col});

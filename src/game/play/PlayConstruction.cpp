@@ -44,9 +44,9 @@ void PlayScript::CreateBoardCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& frame = GetEngine().GetResources().LoadTemplate(kHexFrame);
     hf::Object& parent = RequiredByName("FrameGroup");
-    for (int row = 0; row < level_.LocFrameMaxY; ++row) {
-        for (int col = 0; col < level_.LocFrameMaxX; ++col) {
-            if (level_.MastCubeId[row][col] < 0) continue;
+    for (int row = 0; row < level_.height; ++row) {
+        for (int col = 0; col < level_.width; ++col) {
+            if (level_.solutionPiece[row][col] < 0) continue;
             hf::Object* cell = scene.Instantiate(frame, &parent, kHexFrame);
             cell->SetLocalScale(layout_.boardScale * kCellScale);
             const hf::Vec2 centre = layout_.lattice.CentreOf({row, col});
@@ -54,7 +54,7 @@ void PlayScript::CreateBoardCells() {
             boardCells_[row][col] = cell;
         }
     }
-    for (int k = 0; k < BoardModel::kPieceSlots; ++k) LightSolutionPlace(k, false);
+    for (int k = 0; k < BoardModel::kBuiltSlots; ++k) LightSolutionPlace(k, false);
 }
 
 // Child 0 of each group, its anchor cell, is the piece's lowest-row cell,
@@ -63,14 +63,14 @@ void PlayScript::CreatePieceCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& cube = GetEngine().GetResources().LoadTemplate(kPieceCell);
     const hf::Vec2 spacing{layout_.lattice.stepX, layout_.lattice.stepY};
-    for (int k = 0; k < BoardModel::kPieceSlots; ++k) {
+    for (int k = 0; k < BoardModel::kBuiltSlots; ++k) {
         pieces[k].view.MoveTo({0, 0, 0});
-        const int minX = level_.MastCubeMinX[k], minY = level_.MastCubeMinY[k];
-        const int halfW = static_cast<int>((level_.MastCubeMaxX[k] - minX) * 0.5f);
-        const int halfH = static_cast<int>((level_.MastCubeMaxY[k] - minY) * 0.5f);
-        for (int row = 0; row < level_.LocFrameMaxY; ++row) {
-            for (int col = 0; col < level_.LocFrameMaxX; ++col) {
-                if (level_.MastCubeId[row][col] != k) continue;
+        const int minX = level_.minCol[k], minY = level_.minRow[k];
+        const int halfW = static_cast<int>((level_.maxCol[k] - minX) * 0.5f);
+        const int halfH = static_cast<int>((level_.maxRow[k] - minY) * 0.5f);
+        for (int row = 0; row < level_.height; ++row) {
+            for (int col = 0; col < level_.width; ++col) {
+                if (level_.solutionPiece[row][col] != k) continue;
                 pieces[k].colour = k;
                 const hf::Vec3 p{spacing.x * (col - halfW - minX), spacing.y * (row - minY) - halfH,
                                  kPieceCellZ};
@@ -81,15 +81,14 @@ void PlayScript::CreatePieceCells() {
             }
         }
     }
-    for (int k = 0; k < BoardModel::kPieceSlots; ++k) ColourPiece(k, pieces[k].colour);
+    for (int k = 0; k < BoardModel::kBuiltSlots; ++k) ColourPiece(k, pieces[k].colour);
 }
 
 // Every group, with cells or not, gets a tray place with its anchor cell on the resting point.
 void PlayScript::PutPiecesInTray() {
     for (int k = 0; k < kSlots; ++k) {
         Piece& piece = pieces[k];
-        const hf::Vec2 a =
-            layout_.lattice.TrayRestingPoint(level_.LocTabExtPosX[k], level_.LocTabExtPosY[k]);
+        const hf::Vec2 a = layout_.lattice.TrayRestingPoint(level_.trayCol[k], level_.trayRow[k]);
         const hf::Vec3 c = piece.view.AnchorPoint();
         const hf::Vec3 place{a.x - c.x, a.y - c.y, kRestingGroupZ};
         piece.view.MoveTo(place);
@@ -116,10 +115,10 @@ void PlayScript::CreateTrayOutline(int k) {
 
 void PlayScript::RemoveBoardCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
-    for (int row = 0; row < level_.LocFrameMaxY; ++row) {
-        for (int col = 0; col < level_.LocFrameMaxX; ++col) {
+    for (int row = 0; row < level_.height; ++row) {
+        for (int col = 0; col < level_.width; ++col) {
             hf::Object* cell = boardCells_[row][col];
-            if (level_.MastCubeId[row][col] >= 0 && cell && !cell->IsDestroyed())
+            if (level_.solutionPiece[row][col] >= 0 && cell && !cell->IsDestroyed())
                 scene.Destroy(cell);
         }
     }
@@ -133,9 +132,9 @@ void PlayScript::RemoveTrayOutlines() {
 
 void PlayScript::LightSolutionPlace(int k, bool lit) {
     const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(lit ? kLitLook : kNormalLook);
-    for (int row = 0; row < level_.LocFrameMaxY; ++row) {
-        for (int col = 0; col < level_.LocFrameMaxX; ++col) {
-            if (level_.MastCubeId[row][col] == k && boardCells_[row][col])
+    for (int row = 0; row < level_.height; ++row) {
+        for (int col = 0; col < level_.width; ++col) {
+            if (level_.solutionPiece[row][col] == k && boardCells_[row][col])
                 boardCells_[row][col]->SetSprite(sprite);
         }
     }

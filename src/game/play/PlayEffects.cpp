@@ -48,11 +48,11 @@ void PlayScript::ArmFinalEffect() {
 // middle row fly down, the others up. Random draws per cell: a, b, then s.
 void PlayScript::DrawFlightTargets() {
     hf::Random& rng = GetEngine().Rng();
-    const int hx = level_.LocFrameMaxX / 2;
-    const int hy = level_.LocFrameMaxY / 2;
-    for (int r = 0; r <= level_.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= level_.LocFrameMaxX; ++c) {
-            if (level_.MastCubeId[r][c] < 0 || !pieceCells_[r][c]) continue;
+    const int hx = level_.width / 2;
+    const int hy = level_.height / 2;
+    for (int r = 0; r <= level_.height; ++r) {
+        for (int c = 0; c <= level_.width; ++c) {
+            if (level_.solutionPiece[r][c] < 0 || !pieceCells_[r][c]) continue;
             const hf::Vec3 p = pieceCells_[r][c]->WorldPosition();
             const int a = rng.Range(30, 55);
             const int b = rng.Range(30, 55);
@@ -118,10 +118,10 @@ void PlayScript::RiseToRest(float dt) {
 }
 
 void PlayScript::BurstCells(float dt) {
-    for (int r = 0; r <= level_.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= level_.LocFrameMaxX; ++c) {
+    for (int r = 0; r <= level_.height; ++r) {
+        for (int c = 0; c <= level_.width; ++c) {
             hf::Object* cell = pieceCells_[r][c];
-            if (level_.MastCubeId[r][c] < 0 || !cell) continue;
+            if (level_.solutionPiece[r][c] < 0 || !cell) continue;
             cell->SetWorldPosition(hf::MoveTowards(cell->WorldPosition(),
                                                    effects_.flightTarget[r][c],
                                                    effects_.flightSpeed[r][c] * dt));

@@ -106,8 +106,8 @@ struct Records {
 struct EffectsState {
     EffectStep step = EffectStep::Idle;
     float timeLeft = 0;                                         // the machine idles at 0 or less
-    float riseTime[BoardModel::DefMastCubeMax]{};               // per piece: time left of its rise
-    float riseSpeed[BoardModel::DefMastCubeMax]{};              // per piece: its rise speed factor
+    float riseTime[BoardModel::kSlots]{};                       // per piece: time left of its rise
+    float riseSpeed[BoardModel::kSlots]{};                      // per piece: its rise speed factor
     float flightSpeed[BoardModel::kGrid][BoardModel::kGrid]{};  // per solution cell
     hf::Vec3 flightTarget[BoardModel::kGrid][BoardModel::kGrid]{};
 };
@@ -115,7 +115,7 @@ struct EffectsState {
 class PlayScript : public hf::Behaviour {
 public:
     static constexpr int kColours = 15;
-    static constexpr int kSlots = BoardModel::DefMastCubeMax;
+    static constexpr int kSlots = BoardModel::kSlots;
 
     PlayScript();
 

@@ -74,8 +74,8 @@ TEST_F(PlayFixture, PiecesRestInTheTrayOverTheirOutlines) {
     BoardModel level;
     ParseDefinition(level, kFixtureBoard);
     for (int k = 0; k < PlayScript::kSlots; ++k) {
-        const hf::Vec2 rest = LayoutShown(*engine_).lattice.TrayRestingPoint(
-            level.LocTabExtPosX[k], level.LocTabExtPosY[k]);
+        const hf::Vec2 rest =
+            LayoutShown(*engine_).lattice.TrayRestingPoint(level.trayCol[k], level.trayRow[k]);
         EXPECT_TRUE(Near(Group(k).LocalScale(), {0.6f, 0.6f, 0.6f}));
         EXPECT_FLOAT_EQ(Group(k).WorldPosition().z, -0.1f);
         if (Group(k).ChildCount() == 0) continue;

@@ -35,7 +35,7 @@ int LargestBoard(int diff) {
         ParseDefinition(board, LevelDefinition(diff, rel));
         IndexPieces(board);
         int cells = 0;
-        for (const auto& row : board.MastCubeId)
+        for (const auto& row : board.solutionPiece)
             cells += static_cast<int>(
                 std::count_if(row, row + BoardModel::kGrid, [](int k) { return k >= 0; }));
         if (cells > bestCells) best = rel, bestCells = cells;

@@ -25,11 +25,11 @@ TEST(PlayLevelData, TheDifficultyChoosesTheTables) {
 TEST(PlayLevelData, LevelIndexOutsideTheTablesGivesAnEmptyBoard) {
     for (int rel : {-1, kLevelsPerDifficulty, 100000}) {
         BoardModel level;
-        level.LocTabExtPosX[0] = 7;
+        level.trayCol[0] = 7;
         ParseDefinition(level, LevelDefinition(0, rel));
-        EXPECT_EQ(level.LocFrameMaxX, 0) << rel;
-        EXPECT_EQ(level.LocFrameMaxY, 0) << rel;
-        EXPECT_EQ(level.LocTabExtPosX[0], 7) << rel;
+        EXPECT_EQ(level.width, 0) << rel;
+        EXPECT_EQ(level.height, 0) << rel;
+        EXPECT_EQ(level.trayCol[0], 7) << rel;
         EXPECT_EQ(IndexPieces(level), 0) << rel;
         EXPECT_TRUE(Board(level).IsFull()) << rel;
     }

@@ -30,7 +30,7 @@ TEST_P(PlayScreenLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
     const hf::Vec3 cell = At("FrameGroup").Child(0)->WorldPosition();
     EXPECT_NEAR(cell.x, 0.7f * first.col - 6.25f, 1e-5f);
     EXPECT_NEAR(cell.y, 1.2f * first.row + c.scrOffsetY, 1e-5f);
-    const int tx = level.LocTabExtPosX[0], ty = level.LocTabExtPosY[0];
+    const int tx = level.trayCol[0], ty = level.trayRow[0];
     const hf::Vec3 outline = At("FrameExtGroup/FrameExt0").Child(0)->WorldPosition();
     EXPECT_NEAR(outline.x, 0.6f * 0.7f * (tx - ty % 2) - 6.0f, 1e-5f);
     EXPECT_NEAR(outline.y, -1.2f * ty * 0.6f + c.scrExtOffsetY, 1e-5f);
