@@ -31,8 +31,8 @@ void PlayScript::BindFinalPanel() {
 }
 
 void PlayScript::ShowFinalPanel() {
-    completion.timeText->text = clock.clockLabel->text;
-    completion.bestText->text = clock.bestLabel->text;
+    completion.timeText->text = hud_.clock->text;
+    completion.bestText->text = hud_.best->text;
     completion.newBestMark->SetActive(completion.newBest);
     completion.panel->SetActive(true);
 }

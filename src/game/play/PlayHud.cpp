@@ -31,11 +31,11 @@ void PlayScript::BindHud() {
     GetEngine().GetLog().Write("InitMenuPanel ");
     if (screenRatio_ < kNarrowBelow) ShiftHudDown(canvas);
     canvas.SetActive(true);
-    clock.levelLabel = &RequiredText(*this, CanvasPath("LevelText"));
-    clock.clockLabel = &RequiredText(*this, CanvasPath("TimeText"));
-    clock.bestLabel = &RequiredText(*this, CanvasPath("BestText"));
-    clock.bestCaption = &RequiredObject(*this, CanvasPath("BestLabel"));
-    clock.levelLabel->text = clock.clockLabel->text = clock.bestLabel->text = "";
+    hud_.level = &RequiredText(*this, CanvasPath("LevelText"));
+    hud_.clock = &RequiredText(*this, CanvasPath("TimeText"));
+    hud_.best = &RequiredText(*this, CanvasPath("BestText"));
+    hud_.bestCaption = &RequiredObject(*this, CanvasPath("BestLabel"));
+    hud_.level->text = hud_.clock->text = hud_.best->text = "";
     hint_.button = &RequiredObject(*this, CanvasPath("PbHint"));
     hint_.label = &RequiredText(*this, CanvasPath("PbHint/Text"));
     hint_.label->text = "";
@@ -64,7 +64,7 @@ void PlayScript::OnGui() {
         HandleTouch();
     ShowLandingGhost();
     if (!clock.running) clock.startedAt = static_cast<float>(engine.Time());
-    clock.clockLabel->text = ClockText();
+    hud_.clock->text = ClockText();
     ShowLevelAndBest();
     ShowHintCount();
 }
@@ -99,9 +99,9 @@ std::string PlayScript::ClockText() {
 void PlayScript::ShowLevelAndBest() {
     const std::string best =
         levelRecords_.bestTime >= kRecordShownFrom ? FormatClock(levelRecords_.bestTime) : "";
-    clock.levelLabel->text = (difficulty_ == 0 ? "E:" : "H:") + std::to_string(levelIndex_ + 1);
-    clock.bestLabel->text = best;
-    clock.bestCaption->SetActive(!best.empty());  // no caption without a time beside it
+    hud_.level->text = (difficulty_ == 0 ? "E:" : "H:") + std::to_string(levelIndex_ + 1);
+    hud_.best->text = best;
+    hud_.bestCaption->SetActive(!best.empty());  // no caption without a time beside it
 }
 
 // Rounded to the millisecond, halves away from zero, before minutes and seconds are split.

@@ -80,9 +80,13 @@ struct ClockState {
     float elapsed = 0;       // as last measured; the play time stored at completion
     std::string shown;       // the text as last formatted
     float sinceStartUp = 0;  // seconds since start-up, up to 1000
-    hf::UiText* levelLabel = nullptr;
-    hf::UiText* clockLabel = nullptr;
-    hf::UiText* bestLabel = nullptr;
+};
+
+// The HUD's labels ("UiPanel/MenuPanel/Canvas/...").
+struct HudLabels {
+    hf::UiText* level = nullptr;
+    hf::UiText* clock = nullptr;
+    hf::UiText* best = nullptr;
     hf::Object* bestCaption = nullptr;
 };
 
@@ -255,6 +259,7 @@ private:
     BoardModel level_;
     PlayLayout layout_;
     HintState hint_;
+    HudLabels hud_;
     Records levelRecords_;
     EffectsState effects_;
 
