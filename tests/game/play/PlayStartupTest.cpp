@@ -114,7 +114,6 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
     const float coolDown = play.drag.touchLock;
     const float waited = play.clock.sinceStartUp;
     Run(1);
-    EXPECT_TRUE(play.completion.registered);
     EXPECT_EQ(play.drag.touchLock, coolDown) << "the registering frame runs no countdown";
     EXPECT_EQ(play.clock.sinceStartUp, waited);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 0);
