@@ -7,8 +7,8 @@
 #include "game/frontend/MenuScript.h"
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
 
 namespace bench {
 

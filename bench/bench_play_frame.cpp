@@ -5,9 +5,9 @@
 #include "PlaySceneBench.h"
 #include "game/GameBehaviours.h"
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/scene/Object.h"
 
 namespace {
 

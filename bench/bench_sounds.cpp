@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/sound/GameSounds.h"
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 namespace {
 

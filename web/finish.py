@@ -4,16 +4,16 @@
     python3 web/finish.py SITE_DIR
 
 Copies the page shell (index.html, manifest.webmanifest) into SITE_DIR, paints the
-home-screen icons into SITE_DIR/icons/ from the desktop window's icon, and writes
+home-screen icons into SITE_DIR/icons/ from the desktop window's icon's design, and writes
 SITE_DIR/sw.js: the service worker with the list of every file in SITE_DIR and a
 version hashed from their contents. Run it after everything else is in SITE_DIR;
 running it again gives the same files.
 
-The icon is painted at 512 pixels by the art generator (hexfill-art --icons) when
-there is one: $HEXFILL_ART, else the newest build/*/tools/art/hexfill-art. Without
-it the icons are scaled from the piece cell sprite in assets/, which the game
-stores at the size it is drawn, so they come out softer. Standard library only:
-PNGs are read and written here.
+The icons are painted, each at its own size, by the art generator (hexfill-art
+--web-icons) when there is one: $HEXFILL_ART, else the newest
+build/*/tools/art/hexfill-art. Without it they are scaled from the piece cell
+sprite in assets/, which the game stores at the size it is drawn, so they come
+out softer. Standard library only: PNGs are read and written here.
 """
 import hashlib
 import json
@@ -23,7 +23,6 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import urllib.parse
 import zlib
 from pathlib import Path
@@ -32,10 +31,10 @@ WEB = Path(__file__).resolve().parent
 ROOT = WEB.parent
 SHELL_FILES = ("index.html", "manifest.webmanifest")
 ICON_SPRITE = Path("assets/SpriteCubes/Hex/cube_1.png")  # the window's icon, as the game stores it
-PAINTED_ICON = Path("512x512/apps/hexfill.png")  # what hexfill-art --icons paints at 512 pixels
 BACKGROUND = (13, 18, 41, 255)  # the boot camera's clear colour, the manifest's theme colour
 
-# name, size in pixels, the cell's height as a share of the size, background (None: clear).
+# name, size in pixels, the cell's height as a share of the size, background (None: clear),
+# as the art generator paints them (kWebIcons in tools/art/DesktopIcons.cpp).
 # A maskable icon keeps its picture inside the middle 80% circle; a pointy-top hexagon
 # with its corners on that circle is 0.8 of the size tall.
 ICONS = (
@@ -243,25 +242,25 @@ def icon_painter():
     return max(built, key=lambda p: p.stat().st_mtime, default=None)
 
 
-def icon_source():
-    """The window's icon as large as it can be had, and where it came from."""
-    painter = icon_painter()
-    if painter:
-        with tempfile.TemporaryDirectory() as theme:
-            result = subprocess.run([str(painter), "--icons", theme], capture_output=True, text=True)
-            if result.returncode == 0:
-                return read_png(Path(theme) / PAINTED_ICON), f"painted by {painter}"
-            print(f"finish.py: {painter} --icons failed: {result.stderr.strip()}", file=sys.stderr)
-    return read_png(ROOT / ICON_SPRITE), f"scaled from {ICON_SPRITE}"
+def paint_icons_with(painter, folder):
+    """True when the art generator painted every icon into `folder`."""
+    result = subprocess.run([str(painter), "--web-icons", str(folder)], capture_output=True, text=True)
+    if result.returncode == 0 and all((folder / name).is_file() for name, *_ in ICONS):
+        return True
+    print(f"finish.py: {painter} --web-icons failed: {result.stderr.strip()}", file=sys.stderr)
+    return False
 
 
 def paint_icons(site):
-    source, origin = icon_source()
     folder = site / "icons"
     folder.mkdir(exist_ok=True)
+    painter = icon_painter()
+    if painter and paint_icons_with(painter, folder):
+        return f"painted by {painter}"
+    source = read_png(ROOT / ICON_SPRITE)
     for name, size, share, background in ICONS:
         (folder / name).write_bytes(encode_png(paint_icon(source, size, share, background), size))
-    return origin
+    return f"scaled from {ICON_SPRITE}"
 
 
 def site_files(site):

@@ -4,8 +4,9 @@
 #include <cstdlib>
 
 #include "game/GameBehaviours.h"
-#include "platform/Error.h"
+#include "game/records/RecordMergeRules.h"
 #include "platform/ads/Sdk.h"
+#include "platform/core/Error.h"
 
 namespace app {
 
@@ -37,8 +38,10 @@ int PlayGame(std::unique_ptr<hf::PlatformBackend> backend, hf::EngineConfig conf
         std::exit(hf::kExitFatal);
     });
     config.bootScene = game::kBootScene;
+    config.rootScenes = {game::kBootScene, game::kMenuScene};
     game::RegisterGameBehaviours();
     auto game = std::make_unique<Game>(std::move(backend), std::move(config));
+    game::records::SetRecordMergeRules(game->engine.GetPrefs());
     hf::ads::Sdk::Instance().Attach(game->engine);
     game->engine.Boot();
     if (!game->backend->RunLoop(game->engine)) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/Backend.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 // hexfill on a desktop: the game in a window, or with "--headless --script
-// FILE" a scenario played without one (platform/headless/ScriptRunner.h).
+// FILE" a scenario played without one (platform/runner/ScriptRunner.h).
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,8 +8,8 @@
 
 #include "app/Game.h"
 #include "game/GameBehaviours.h"
-#include "platform/headless/ScriptRunner.h"
 #include "platform/posix/PosixPlatform.h"
+#include "platform/runner/ScriptRunner.h"
 
 namespace {
 

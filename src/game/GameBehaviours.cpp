@@ -3,12 +3,13 @@
 #include "game/effects/DrawLineProc.h"
 #include "game/effects/FinalLightRotate.h"
 #include "game/effects/MoonToMove.h"
+#include "game/frontend/LanguageTitle.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameBehaviours() {
     registry.Register<StartScript>("StartScript");
     registry.Register<MenuScript>("MenuScript");
     registry.Register<LevelScript>("LevelScript");
+    registry.Register<LanguageTitle>("LanguageTitle");
     registry.Register<FinalLightRotate>("FinalLightRotate");
     registry.Register<MoonToMove>("MoonToMove");
     registry.Register<DrawLineProc>("DrawLineProc");

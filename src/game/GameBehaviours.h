@@ -10,6 +10,8 @@ namespace game {
 
 // The scene the game starts in, as a player's launch does.
 inline constexpr const char* kBootScene = "Boot";
+// The main menu; with the boot scene, where the platform's own back leaves the app.
+inline constexpr const char* kMenuScene = "Menu";
 
 // Registers every behaviour type the scene files name and every sound the game
 // plays (game/sound/GameSounds.h); call once at start-up.

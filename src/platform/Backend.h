@@ -6,14 +6,16 @@
 //
 // Adding a backend: a folder under src/platform/ with a class deriving from
 // PlatformBackend, one line in Backends.cpp's list, one condition in
-// src/platform/CMakeLists.txt.
+// src/platform/CMakeLists.txt. Every program, the browser's included, takes
+// its backend from that list (CreatePlayBackend) and tells it what it needs
+// through EngineConfig (Engine.h).
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/CameraMath.h"
+#include "platform/math/CameraMath.h"
 
 namespace hf {
 
@@ -44,10 +46,16 @@ public:
     // ended; false when it returns at once because the platform calls the frames itself (the
     // browser): `engine` must then outlive the call.
     virtual bool RunLoop(Engine& engine) = 0;
+    // Whether the program may end itself (Engine::Quit). A page cannot: the
+    // browser's own back or a closed tab leave it.
+    virtual bool CanQuit() const { return true; }
     // Hands the events that arrived since the last call to `input`. Never blocks.
     virtual void PollEvents(Input& input) = 0;
     // Drawable size in pixels.
     virtual ScreenSize GetScreenSize() const = 0;
+    // The drawable's edges that the device covers (a notch, round corners, a home
+    // indicator): the game's area keeps clear of them, its backdrop runs on into them.
+    virtual ScreenInsets SafeInsets() const { return {}; }
     // Rasterises and shows one frame. The engine calls it only for a frame
     // that draws something new: the first, the first after a suspension, one
     // whose list differs from the last presented (DrawList::SameDrawing), or
@@ -84,6 +92,12 @@ public:
     // drops what it is given.
     virtual AudioOut& AudioOutput() = 0;
 
+    // Sharing.
+    //
+    // Hands one line of text on where the player can paste or send it: the
+    // platform's share sheet where it has one, else the clipboard.
+    virtual void ShareText(const std::string& text) = 0;
+
     // Faults.
     //
     // Shows a build fault (Error.h) where a player or developer sees it; the
@@ -98,7 +112,9 @@ std::unique_ptr<PlatformBackend> CreateBackend(const std::string& name);
 // Backends.cpp, that can start here; nullptr when none can.
 std::unique_ptr<PlatformBackend> CreatePlayBackend();
 // Draws `list` into a PNG of its size without a display, with the first
-// backend built in that can; an error message, or empty on success.
-std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file);
+// backend built in that can, and writes it to `file` through `files`
+// (ReplaceFile in FileWrite.h); an error message, or empty on success.
+std::string WriteScreenshot(const DrawList& list, FileSystem& files,
+                            const std::filesystem::path& file);
 
 }  // namespace hf

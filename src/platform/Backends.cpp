@@ -6,7 +6,8 @@ namespace hf {
 
 // Each in its backend's folder, when that backend is built.
 std::unique_ptr<PlatformBackend> CreateSdlBackend();
-std::string WriteSdlScreenshot(const DrawList& list, const std::filesystem::path& file);
+std::string WriteSdlScreenshot(const DrawList& list, FileSystem& files,
+                               const std::filesystem::path& file);
 std::unique_ptr<PlatformBackend> CreateWebBackend();
 
 namespace {
@@ -15,7 +16,7 @@ struct BackendEntry {
     const char* name;
     std::unique_ptr<PlatformBackend> (*create)();
     bool plays;  // a player can play in it (not the headless null object)
-    std::string (*writeScreenshot)(const DrawList&, const std::filesystem::path&);
+    std::string (*writeScreenshot)(const DrawList&, FileSystem&, const std::filesystem::path&);
 };
 
 std::unique_ptr<PlatformBackend> CreateHeadless() { return std::make_unique<HeadlessBackend>(); }
@@ -45,9 +46,10 @@ std::unique_ptr<PlatformBackend> CreatePlayBackend() {
     return nullptr;
 }
 
-std::string WriteScreenshot(const DrawList& list, const std::filesystem::path& file) {
+std::string WriteScreenshot(const DrawList& list, FileSystem& files,
+                            const std::filesystem::path& file) {
     for (const BackendEntry& entry : kBackends)
-        if (entry.writeScreenshot) return entry.writeScreenshot(list, file);
+        if (entry.writeScreenshot) return entry.writeScreenshot(list, files, file);
     return "no backend in this build draws screenshots";
 }
 

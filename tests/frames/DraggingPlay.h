@@ -10,9 +10,9 @@
 #include "game/GameBehaviours.h"
 #include "game/frontend/NavigationState.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
+#include "platform/scene/Object.h"
 #include "support/ScratchFolder.h"
 
 namespace hf::test {

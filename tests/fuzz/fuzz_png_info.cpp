@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PngInfo.h"
+#include "platform/render/PngInfo.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PrefsFile.h"
+#include "platform/store/PrefsFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hf::SceneDesc desc;

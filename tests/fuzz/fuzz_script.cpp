@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/ScriptReader.h"
+#include "platform/runner/ScriptReader.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/StartScript.h"
-#include "platform/Object.h"
-#include "platform/Resources.h"
 #include "platform/posix/PosixPlatform.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Resources.h"
 
 namespace game::test {
 

@@ -1,6 +1,7 @@
 // Every scene and template as shipped loads with the shipped images and
 // bindings: a missing resource or a broken file is a build fault caught here.
 #include <filesystem>
+#include <tuple>
 
 #include "GameFixture.h"
 #include "support/BuildFault.h"
@@ -20,8 +21,9 @@ std::vector<std::string> ShippedFiles(const std::string& folder, const std::stri
 
 class ShippedScenesTest : public GameFixture {
 protected:
-    hf::Engine& StartShipped(const std::string& scene) {
+    hf::Engine& StartShipped(const std::string& scene, const std::string& language = "") {
         hf::EngineConfig config;
+        config.language = language;
         config.bootScene = scene;
         config.assetDir = hf::PosixAssetDir();
         config.dataDir = root_ / "data";
@@ -46,6 +48,31 @@ TEST_F(ShippedScenesTest, EverySceneBuildsAndRunsItsFirstFrames) {
         } catch (const hf::test::BuildFault& e) {
             ADD_FAILURE() << e.what();
         }
+    }
+}
+
+// The boot screen shows, from its first frame, the menu's title in the display language,
+// where the menu shows it: the menu arrives under a title that stays put.
+TEST_F(ShippedScenesTest, TheBootScreenShowsTheMenusTitleInItsLanguageAtTheMenusPlace) {
+    for (const auto& [language, shown, hidden] :
+         {std::tuple{"English", "TitleEn", "TitleZh"},
+          std::tuple{"ChineseSimplified", "TitleZh", "TitleEn"}}) {
+        SCOPED_TRACE(language);
+        ResetNavigationState();
+        hf::Engine& engine = StartShipped("Boot", language);
+        engine.Frame(1.0f / 60);
+        const std::string boot = std::string("BootPanel/Canvas/");
+        ASSERT_TRUE(engine.CurrentScene().Find(boot + shown)->ActiveInHierarchy());
+        EXPECT_FALSE(engine.CurrentScene().Find(boot + hidden)->ActiveInHierarchy());
+        const hf::Vec3 onBoot = engine.CurrentScene().Find(boot + shown)->WorldPosition();
+        for (int i = 0; i < 60 && engine.CurrentScene().Name() != "Menu"; ++i)
+            engine.Frame(1.0f / 60);
+        engine.Frame(1.0f / 60);
+        ASSERT_EQ(engine.CurrentScene().Name(), "Menu");
+        const hf::Object& onMenu =
+            *engine.CurrentScene().Find(std::string("MenuPanel/Canvas/") + shown);
+        EXPECT_TRUE(onMenu.ActiveInHierarchy());
+        EXPECT_EQ(onMenu.WorldPosition(), onBoot);
     }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ScratchFolder.h"
 
@@ -58,6 +58,7 @@ protected:
         config.seed = 1;
         config.guiPasses = guiPasses;
         config.logToStderr = false;
+        config.fingerReachPixels = fingerReachPixels_;
         engine_ = std::make_unique<Engine>(backend_, config);
         engine_->GetLog().AddListener([this](const std::string& l) { log_.push_back(l); });
         engine_->Boot();
@@ -74,6 +75,7 @@ protected:
     std::unique_ptr<ScratchFolder> folder_;
     std::filesystem::path root_;
     HeadlessBackend backend_{{1080, 2340}};
+    float fingerReachPixels_ = 0;  // as the desktop's: only touches on a target take it
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> log_;
 };

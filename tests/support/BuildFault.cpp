@@ -1,6 +1,6 @@
 #include "support/BuildFault.h"
 
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 
 namespace hf::test {
 namespace {

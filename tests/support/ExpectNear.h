@@ -6,7 +6,7 @@
 #include <cmath>
 #include <source_location>
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace hf::test {
 

@@ -1,7 +1,7 @@
 // Whether two screen rectangles share any area (touching edges do not count).
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace hf::test {
 

@@ -122,6 +122,25 @@ def finish_site(site, painter=""):
             os.environ["HEXFILL_ART"] = saved
 
 
+def check_icons(case, site):
+    """Each icon at its size, clear or in the page colour at its corner, and the maskable
+    one's picture inside its middle 80% circle."""
+    for name, size, _, background in finish.ICONS:
+        with case.subTest(name):
+            icon = finish.read_png(site / "icons" / name)
+            case.assertEqual((icon.width, icon.height), (size, size))
+            corner = straight(icon, 0)
+            case.assertEqual(corner[3], 255 if background else 0)
+            if background:
+                case.assertEqual(corner[:3], background[:3])
+    mask = finish.read_png(site / "icons" / "icon-maskable-512.png")
+    theme = finish.BACKGROUND[:3]
+    for at in range(0, 512 * 512, 7):
+        x, y = at % 512 + 0.5, at // 512 + 0.5
+        if (x - 256) ** 2 + (y - 256) ** 2 > (0.4 * 512) ** 2:
+            case.assertEqual(straight(mask, at)[:3], theme, f"pixel {x},{y} is outside the safe circle")
+
+
 class FinishesASite(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -154,35 +173,45 @@ class FinishesASite(unittest.TestCase):
         self.assertNotEqual(self.build()["version"], first)
 
     def test_the_icons_are_sized_and_the_maskable_one_keeps_to_its_safe_circle(self):
-        for name, size, _, background in finish.ICONS:
-            with self.subTest(name):
-                icon = finish.read_png(self.site / "icons" / name)
-                self.assertEqual((icon.width, icon.height), (size, size))
-                corner = straight(icon, 0)
-                self.assertEqual(corner, background[:3] + (255,) if background else (None, None, None, 0))
-        mask = finish.read_png(self.site / "icons" / "icon-maskable-512.png")
-        theme = finish.BACKGROUND[:3]
-        for at in range(0, 512 * 512, 7):
-            x, y = at % 512 + 0.5, at // 512 + 0.5
-            if (x - 256) ** 2 + (y - 256) ** 2 > (0.4 * 512) ** 2:
-                self.assertEqual(straight(mask, at)[:3], theme, f"pixel {x},{y} is outside the safe circle")
+        check_icons(self, self.site)
 
 
 class PaintsWithTheArtGenerator(unittest.TestCase):
-    def test_the_icons_come_from_what_the_painter_paints_at_512_pixels(self):
-        green = png(512, 512, 8, 2, [bytes([0, 200, 0]) * 512] * 512)
+    def painter(self, folder, script):
+        painter = Path(folder) / "hexfill-art"
+        painter.write_text(f"#!/bin/sh\n{script}\n")
+        painter.chmod(0o755)
+        site = Path(folder) / "site"
+        site.mkdir()
+        return painter, site
+
+    def test_the_icons_are_what_the_painter_paints_at_each_size(self):
         with tempfile.TemporaryDirectory() as folder:
-            painted = Path(folder) / "green.png"
-            painted.write_bytes(green)
-            painter = Path(folder) / "hexfill-art"
-            painter.write_text(f"#!/bin/sh\n[ \"$1\" = --icons ] && mkdir -p \"$2/512x512/apps\" && "
-                               f"cp {painted} \"$2/512x512/apps/hexfill.png\"\n")
-            painter.chmod(0o755)
-            site = Path(folder) / "site"
-            site.mkdir()
+            painted = Path(folder) / "painted"
+            painted.mkdir()
+            for name, size, _, _ in finish.ICONS:
+                (painted / name).write_bytes(png(size, size, 8, 2, [bytes([0, size % 256, 0]) * size] * size))
+            painter, site = self.painter(folder, f'[ "$1" = --web-icons ] && cp {painted}/* "$2"/')
             self.assertEqual(finish_site(site, painter), 0)
-            icon = finish.read_png(site / "icons" / "icon-192.png")
-            self.assertEqual(straight(icon, 96 * 192 + 96), (0, 200, 0, 255))
+            for name, size, _, _ in finish.ICONS:
+                self.assertEqual((site / "icons" / name).read_bytes(), (painted / name).read_bytes(), name)
+
+    @unittest.skipUnless(finish.icon_painter(), "no art generator built")
+    def test_the_art_generator_paints_each_icon_at_its_size_and_keeps_the_mask_circle(self):
+        with tempfile.TemporaryDirectory() as folder:
+            site = Path(folder)
+            self.assertEqual(finish_site(site, finish.icon_painter()), 0)
+            check_icons(self, site)
+
+    def test_a_painter_that_fails_leaves_the_icons_scaled_from_the_sprite(self):
+        with tempfile.TemporaryDirectory() as folder:
+            painter, site = self.painter(folder, "echo broken >&2; exit 1")
+            with contextlib.redirect_stderr(io.StringIO()) as said:
+                self.assertEqual(finish_site(site, painter), 0)
+            self.assertIn("--web-icons failed: broken", said.getvalue())
+            for name, size, _, _ in finish.ICONS:
+                icon = finish.read_png(site / "icons" / name)
+                self.assertEqual((icon.width, icon.height), (size, size))
 
 
 if __name__ == "__main__":

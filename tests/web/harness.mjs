@@ -89,6 +89,26 @@ export const selectionTime = minutesAndSeconds;
 
 const HOOK_TIMEOUT_MS = 20000;
 
+// In the page: the close mark of the offline network's full-screen card, in client CSS px.
+// The game's area is the canvas less the safe-area insets, at most 3:4 wide and centred;
+// the card (1080 x 2340) is fitted into it, centred, and its mark sits at (0.90, 0.14) of
+// its width and height, plus 2% of its width down.
+export function adCloseMark() {
+  const probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+    'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+  document.body.appendChild(probe);
+  const inset = (side) => parseFloat(getComputedStyle(probe)[`padding${side}`]) || 0;
+  const [top, right, bottom, left] = ['Top', 'Right', 'Bottom', 'Left'].map(inset);
+  probe.remove();
+  const c = document.getElementById('canvas').getBoundingClientRect();
+  const r = { left: c.left + left, top: c.top + top, width: c.width - left - right, height: c.height - top - bottom };
+  const areaW = Math.min(r.width, r.height * 0.75), aspect = 1080 / 2340;
+  const w = Math.min(areaW, r.height * aspect), h = Math.min(r.height, areaW / aspect);
+  const x = r.left + (r.width - w) / 2, y = r.top + (r.height - h) / 2;
+  return { x: x + 0.9 * w, y: y + 0.14 * h + 0.02 * w };
+}
+
 export class Game {
   // driver: { evaluate(fn, arg), send(method, params) } of a page and its DevTools session.
   constructor(driver) {
@@ -233,9 +253,32 @@ export class Game {
     await this.waitForScene('Menu');
     await this.tapObject('MenuPanel/Canvas/PbPlay0');
     await this.waitForScene('Level');
-    const centre = await this.evaluate(() => ({ x: innerWidth / 2, y: innerHeight / 2 }));
-    await this.wait(0.3);
-    await this.tap(centre);  // closes the interstitial; between the cells when there is none
+    await this.closeFullScreenAd();
+  }
+
+  paused() {
+    return this.evaluate(() => Module.hexfillPaused());
+  }
+
+  // Taps the close mark of the full-screen ad card when one shows, as a player does, and
+  // waits until the game runs again; false when none shows.
+  async closeFullScreenAd() {
+    if (!(await this.paused())) return false;
+    const mark = await this.evaluate(adCloseMark);
+    await this.touch('touchStart', mark);
+    await this.displayFrames(2);
+    await this.touch('touchEnd', mark);
+    await this.waitUntil('the ad card to close', async () => !(await this.paused()));
+    return true;
+  }
+
+  // Display refreshes, which go on while a full-screen ad holds the game's frames; when
+  // stepped, runner frames (paused ones count there).
+  displayFrames(count) {
+    if (this.frameTime) return this.frames(count);
+    return this.evaluate(async (n) => {
+      for (let i = 0; i < n; i++) await new Promise((r) => requestAnimationFrame(r));
+    }, count);
   }
 
   async openFirstLevel() {

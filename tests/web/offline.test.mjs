@@ -1,9 +1,9 @@
 // The service worker: after one visit the game starts and plays with the network
-// off, and a new build replaces the old cache, served from then on.
+// off, and a new build replaces the old one at the next start, offline too.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { ROOT, SITE, serveSite, launchBrowser, openPhone, levelSolution, TEST_TIMEOUT_MS } from './harness.mjs';
@@ -40,32 +40,50 @@ test('after one visit the game starts and plays with the network off', { timeout
   }
 });
 
-test('a new build fills its own cache, deletes the old one and is what starts offline', { timeout: TEST_TIMEOUT_MS }, async () => {
+// The menu's Easy label once the page has settled on a build and its game has reached the
+// menu; navigations while it settles are waited out.
+async function settledLabel(page) {
+  const end = Date.now() + 60000;
+  for (;;) {
+    const seen = await page.evaluate(() => (window.Module && Module.hexfillScene && Module.hexfillScene() === 'Menu'
+      ? Module.hexfillQuery('MenuPanel/Canvas/PbPlay0/Label').text : null)).catch(() => null);
+    if (seen) return seen;
+    if (Date.now() > end) throw new Error('the page did not settle on the menu');
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// A build whose menu says EASY: the scene text, as long as before, changed in the program.
+function rebuildWithLouderEasy(site) {
+  const program = join(site, 'hexfill.wasm');
+  const bytes = readFileSync(program);
+  const at = bytes.indexOf(Buffer.from('"Easy  '));
+  assert.ok(at >= 0, 'the program carries the menu scene');
+  Buffer.from('"EASY  ').copy(bytes, at);
+  writeFileSync(program, bytes);
+  execFileSync('python3', [join(ROOT, 'web/finish.py'), site], { stdio: 'ignore' });
+}
+
+test('a new build is what the next start plays, and then what starts offline', { timeout: TEST_TIMEOUT_MS }, async () => {
   const site = mkdtempSync(join(tmpdir(), 'hexfill-site-'));
   cpSync(SITE, site, { recursive: true });
   const server = await serveSite(site);
-  const { context, page, game } = await openPhone(browser);
+  const { context, page } = await openPhone(browser);
   try {
     await page.goto(server.url);
-    await game.waitForScene('Menu');
+    assert.equal(await settledLabel(page), 'Easy  简单');
     const [first] = await offlineCopyReady(page);
 
-    writeFileSync(join(site, 'probe.txt'), 'the second build\n');
-    execFileSync('python3', [join(ROOT, 'web/finish.py'), site], { stdio: 'ignore' });
-    // The check for a new build runs on a navigation; a quiet page of the site lets it run
-    // at once (with software GL a playing page keeps headless chromium's main thread so busy
-    // that starting the new worker waits).
-    await page.goto(new URL('manifest.webmanifest', server.url).href);
-    await game.waitUntil('the second build to replace the first', async () => {
-      const names = await page.evaluate(() => caches.keys());
-      return names.length === 1 && names[0] !== first;
-    });
+    rebuildWithLouderEasy(site);
+    await page.reload();
+    assert.equal(await settledLabel(page), 'EASY  简单', 'one restart plays the new build');
+    const names = await page.evaluate(() => caches.keys());
+    assert.equal(names.length, 1, 'one cache is left');
+    assert.notEqual(names[0], first);
 
     await context.setOffline(true);
-    await page.goto(server.url);
-    await game.waitForScene('Menu');
-    const probe = await page.evaluate(() => fetch('probe.txt').then((r) => r.text()));
-    assert.equal(probe, 'the second build\n');
+    await page.reload();
+    assert.equal(await settledLabel(page), 'EASY  简单', 'offline it starts the new build');
   } finally {
     await context.close();
     await server.close();

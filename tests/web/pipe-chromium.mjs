@@ -38,12 +38,14 @@ class Pipe {
 }
 
 export class PipeBrowser {
-  static async launch() {
-    const profile = mkdtempSync(join(tmpdir(), 'hexfill-chromium-'));
+  // A browser on a new profile, or on `profile`, a folder that outlives it (see kill()).
+  static async launch({ profile = undefined } = {}) {
+    const own = !profile;
+    if (own) profile = mkdtempSync(join(tmpdir(), 'hexfill-chromium-'));
     const child = spawn(CHROMIUM, ['--headless', ...CHROMIUM_ARGS, '--no-sandbox', '--no-first-run',
       '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank'],
-    { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
-    const browser = new PipeBrowser(child, profile);
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], detached: !own });
+    const browser = new PipeBrowser(child, own ? profile : null);
     await browser.pipe.send('Browser.getVersion');
     return browser;
   }
@@ -79,7 +81,16 @@ export class PipeBrowser {
     const exited = new Promise((resolve) => this.child.once('exit', resolve));
     this.pipe.send('Browser.close').catch(() => {});
     await exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    if (this.profile) rmSync(this.profile, { recursive: true, force: true });
+  }
+
+  // Ends the browser as a phone's system ends one in the background: every process
+  // of it at once, nothing written on the way out. Only for a browser launched on a
+  // given profile (in a process group of its own); the profile stays.
+  async kill() {
+    const exited = new Promise((resolve) => this.child.once('exit', resolve));
+    process.kill(-this.child.pid, 'SIGKILL');
+    await exited;
   }
 }
 

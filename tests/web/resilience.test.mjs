@@ -1,24 +1,27 @@
-// A browser that gets in the way: storage that throws at every touch, and a page
-// sent to the background in the middle of a level.
+// A browser that gets in the way: site data blocked, and a page sent to the
+// background in the middle of a level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 import { PipeBrowser } from './pipe-chromium.mjs';
 
-// As private modes and disabled site data do: every use of localStorage throws.
-function blockStorage() {
-  Object.defineProperty(window, 'localStorage', {
-    configurable: true,
-    get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
-  });
+// As private modes and blocked site data do: local storage and IndexedDB throw at
+// every touch, and the service worker's calls reject.
+function blockSiteData() {
+  const insecure = () => new DOMException('The operation is insecure.', 'SecurityError');
+  for (const name of ['localStorage', 'indexedDB'])
+    Object.defineProperty(window, name, { configurable: true, get() { throw insecure(); } });
+  const workers = Object.getPrototypeOf(navigator.serviceWorker);
+  workers.getRegistration = () => Promise.reject(insecure());
+  workers.register = () => Promise.reject(insecure());
 }
 
-test('with local storage throwing the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('with site data blocked the game still plays a level and keeps the win in memory', { timeout: TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
     const { page, game, errors } = await openPhone(browser);
-    await page.addInitScript(blockStorage);
+    await page.addInitScript(blockSiteData);
     await page.goto(server.url);
     await game.openFirstLevel();
     const time = await game.solve(levelSolution(0, 0));

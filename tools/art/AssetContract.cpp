@@ -64,6 +64,7 @@ void AddPlay(std::vector<Asset>& assets) {
     assets.push_back({"Play/btn_home", 480, 480, PaintHomeButton, kFace});
     assets.push_back({"Play/btn_next", 480, 480, PaintNextButton, kFace});
     assets.push_back({"Play/btn_again", 480, 480, PaintAgainButton, kFace});
+    assets.push_back({"Play/btn_share", 480, 480, PaintShareButton, kFace});
     assets.push_back({"Play/glow", 1024, 1024, PaintPanelGlow, kGlow});
     assets.push_back({"Play/hint", 400, 400, PaintHintButton, kFace});
     assets.push_back({"Play/hud_bar", 3520, 340, PaintHudBar, kFace});
@@ -77,6 +78,7 @@ void AddMenu(std::vector<Asset>& assets) {
     assets.push_back({"Menu/title_zh", 1800, 600, PaintChineseTitle, kLarge});
     assets.push_back({"Menu/btn_easy", 1200, 360, PaintEasyButton, kFace});
     assets.push_back({"Menu/btn_hard", 1200, 360, PaintHardButton, kFace});
+    assets.push_back({"Menu/btn_daily", 1200, 360, PaintDailyButton, kFace});
     assets.push_back({"Menu/btn_help", 360, 360, PaintHelpButton, kFace});
     assets.push_back({"Menu/help_panel", 900, 1300, PaintHelpPanel, kLarge});
     assets.push_back({"Menu/moon", 720, 720, PaintMoon, kMoon});

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AssetContract.h"
-#include "platform/PngInfo.h"
+#include "platform/render/PngInfo.h"
 
 namespace art {
 

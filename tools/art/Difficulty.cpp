@@ -25,17 +25,22 @@ PathFn DifficultyGlyph(Difficulty difficulty, Point c, double r) {
 }
 
 Box PaintDifficultyFace(const Canvas& canvas, Difficulty difficulty) {
+    return PaintPillFace(canvas, DifficultyColour(difficulty), [difficulty](Point c, double r) {
+        return DifficultyGlyph(difficulty, c, r);
+    });
+}
+
+Box PaintPillFace(const Canvas& canvas, Rgb base,
+                  const std::function<PathFn(Point, double)>& glyph) {
     const Box outer = InsetBox(canvas, 0.08);
     const double lip = outer.height * 0.08;
     const Box face{outer.x, outer.y, outer.width, outer.height - lip};
-    const Rgb base = DifficultyColour(difficulty);
     PaintRaisedFace(canvas, RectShape(face.x, face.y, face.width, face.height, face.height * 0.42),
                     {base, lip, outer.height * 0.07});
     const double r = face.height * 0.36;
     const Point centre{face.x + face.height * 0.52, face.y + face.height / 2};
     PaintSunkenFace(canvas, CircleShape(centre, r), Darker(base, 0.35));
-    PaintInk(canvas, DifficultyGlyph(difficulty, centre, r * 0.72), palette::kWhite,
-             Darker(base, 0.35));
+    PaintInk(canvas, glyph(centre, r * 0.72), palette::kWhite, Darker(base, 0.35));
     const double left = centre.x + r;
     return {left, face.y, face.x + face.width - left, face.height};
 }

@@ -87,6 +87,39 @@ void Bulb(cairo_t* cr, Point c, double r) {
     RoundedRect(cr, c.x - neckW * 0.4, neckY + r * 0.43, neckW * 0.8, r * 0.17, r * 0.07);
 }
 
+// A bar from p to q, wound as cairo_arc winds a circle, so that where they overlap both stay
+// filled.
+void Bar(cairo_t* cr, Point p, Point q, double thickness) {
+    const double dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
+    const Point n{-dy / length * thickness / 2, dx / length * thickness / 2};
+    Point corners[] = {{p.x + n.x, p.y + n.y},
+                       {q.x + n.x, q.y + n.y},
+                       {q.x - n.x, q.y - n.y},
+                       {p.x - n.x, p.y - n.y}};
+    double area = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Point a = corners[i], b = corners[(i + 1) % 4];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::swap(corners[1], corners[3]);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    for (int i = 1; i < 4; ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
+    cairo_close_path(cr);
+}
+
+// Three linked nodes: "pass it on".
+void Share(cairo_t* cr, Point c, double r) {
+    const Point from{c.x - r * 0.55, c.y}, up{c.x + r * 0.5, c.y - r * 0.6},
+        down{c.x + r * 0.5, c.y + r * 0.6};
+    Bar(cr, from, up, r * 0.2);
+    Bar(cr, from, down, r * 0.2);
+    for (Point node : {from, up, down}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, node.x, node.y, r * 0.3, 0, 2 * kPi);
+    }
+}
+
 void Check(cairo_t* cr, Point c, double r) {
     const Point line[] = {
         {c.x - r * 0.75, c.y}, {c.x - r * 0.22, c.y + r * 0.5}, {c.x + r * 0.8, c.y - r * 0.55}};
@@ -184,6 +217,8 @@ PathFn IconShape(Icon icon, Point c, double r) {
                 return SoundOn(cr, c, r);
             case Icon::SoundOff:
                 return SoundOff(cr, c, r);
+            case Icon::Share:
+                return Share(cr, c, r);
         }
     };
 }

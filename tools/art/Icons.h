@@ -20,6 +20,7 @@ enum class Icon {
     Padlock,
     SoundOn,
     SoundOff,
+    Share,
 };
 
 // The icon centred on the point, drawn within a square of half-width radius.

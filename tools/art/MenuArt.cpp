@@ -90,6 +90,10 @@ void PaintEasyButton(const Canvas& canvas) { PaintDifficultyFace(canvas, Difficu
 
 void PaintHardButton(const Canvas& canvas) { PaintDifficultyFace(canvas, Difficulty::Hard); }
 
+void PaintDailyButton(const Canvas& canvas) {
+    PaintPillFace(canvas, palette::kAmber, [](Point c, double r) { return StarShape(c, r); });
+}
+
 void PaintHelpButton(const Canvas& canvas) {
     PaintIconButton(canvas,
                     {FaceForm::Hexagon, palette::kIndigoLight, Icon::Help, palette::kCream});

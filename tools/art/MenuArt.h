@@ -13,6 +13,8 @@ void PaintEnglishTitle(const Canvas& canvas);
 void PaintChineseTitle(const Canvas& canvas);
 void PaintEasyButton(const Canvas& canvas);
 void PaintHardButton(const Canvas& canvas);
+// The daily puzzle's button: the play buttons' face in amber, a star for the day.
+void PaintDailyButton(const Canvas& canvas);
 void PaintHelpButton(const Canvas& canvas);
 void PaintHelpPanel(const Canvas& canvas);
 void PaintMoon(const Canvas& canvas);

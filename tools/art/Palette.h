@@ -14,6 +14,8 @@ inline constexpr Rgb kNavy = Hex(0x141B3D);
 inline constexpr Rgb kIndigo = Hex(0x272F66);
 inline constexpr Rgb kIndigoLight = Hex(0x3A4690);
 inline constexpr Rgb kSlate = Hex(0x34407A);
+// The page's colour, the boot camera's clear colour and the web manifest's theme colour.
+inline constexpr Rgb kPageBackground = Hex(0x0D1229);
 
 inline constexpr Rgb kWhite{1, 1, 1};
 // Shadow colour: shadows fall towards the night, not towards black.

@@ -67,6 +67,11 @@ void PaintHomeButton(const Canvas& canvas) {
     PaintIconButton(canvas, {FaceForm::RoundedSquare, palette::kSky, Icon::Home, palette::kCream});
 }
 
+void PaintShareButton(const Canvas& canvas) {
+    PaintIconButton(canvas,
+                    {FaceForm::RoundedSquare, palette::kAmber, Icon::Share, palette::kCream});
+}
+
 void PaintNextButton(const Canvas& canvas) {
     PaintIconButton(canvas,
                     {FaceForm::RoundedSquare, palette::kCoral, Icon::ArrowNext, palette::kCream});

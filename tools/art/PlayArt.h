@@ -11,6 +11,8 @@ void PaintCompletionPanel(const Canvas& canvas);
 void PaintNewBestBadge(const Canvas& canvas);
 void PaintHomeButton(const Canvas& canvas);
 void PaintNextButton(const Canvas& canvas);
+// The daily puzzle\'s share button on the completion panel.
+void PaintShareButton(const Canvas& canvas);
 void PaintAgainButton(const Canvas& canvas);
 void PaintPanelGlow(const Canvas& canvas);
 void PaintHintButton(const Canvas& canvas);

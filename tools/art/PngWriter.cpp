@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PngInfo.h"
+#include "platform/render/PngInfo.h"
 
 namespace art {
 

@@ -13,8 +13,8 @@ struct PixelSize {
 };
 
 // Writes the image of `stored` pixels painted for `nominal` ones; a nominal size other than the
-// stored one goes into a "hexfill-size" text chunk right after the header (platform/PngInfo.h).
-// Throws std::runtime_error on failure.
+// stored one goes into a "hexfill-size" text chunk right after the header
+// (platform/render/PngInfo.h). Throws std::runtime_error on failure.
 void WritePng(const IndexedImage& image, PixelSize stored, PixelSize nominal,
               const std::filesystem::path& file);
 

@@ -15,7 +15,8 @@ constexpr const char* kUsage =
     "usage: hexfill-art ASSETS_DIR           paint every image into ASSETS_DIR\n"
     "       hexfill-art --check ASSETS_DIR   verify every image's nominal and stored sizes\n"
     "       hexfill-art --report             print the piece and hint colour distances\n"
-    "       hexfill-art --icons THEME_DIR    paint the desktop icon into a hicolor theme\n";
+    "       hexfill-art --icons THEME_DIR    paint the desktop icon into a hicolor theme\n"
+    "       hexfill-art --web-icons DIR      paint the browser build's icons into DIR\n";
 
 uintmax_t PaintAll(const std::filesystem::path& assets) {
     uintmax_t bytes = 0;
@@ -41,6 +42,10 @@ int Run(int argc, char** argv) {
     if (argc == 3 && first == "--icons") {
         std::cout << "wrote " << art::PaintDesktopIcons(argv[2]) << " icons into " << argv[2]
                   << "\n";
+        return 0;
+    }
+    if (argc == 3 && first == "--web-icons") {
+        std::cout << "wrote " << art::PaintWebIcons(argv[2]) << " icons into " << argv[2] << "\n";
         return 0;
     }
     if (argc != 2 || first.starts_with("-")) {

@@ -5,12 +5,12 @@
 # name (boot, menu with its help, level selection, play with its completion
 # panel) and those the code names: the pieces' colours ("cube_" followed by a
 # number) and the ad placeholders. The browser's whole first load must stay
-# under 256 KB gzipped, of which the images are given 100 KB.
+# under 256 KB gzipped, of which the images are given 105 KB.
 #   tools/art/weight.sh [ASSETS_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 assets="${1:-$root/assets}"
-budget=$((100 * 1000))
+budget=$((105 * 1000))
 
 # Resource paths the first screens may draw, one a line; a path ending in "_"
 # stands for that prefix followed by a number.

@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "LevelPlan.h"
-#include "TrayPacking.h"
+#include "game/level/SeededRng.h"
+#include "game/level/TrayPacking.h"
 
 namespace levelgen {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr uint64_t kSpareEntryStream = 0x5EED;  // keeps spare tray entries apart from the designs
 
 uint64_t JobSeed(uint64_t seed, size_t job, uint64_t attempt) {
-    return Rng::Derive(seed, {job, attempt});
+    return game::Rng::Derive(seed, {job, attempt});
 }
 
 std::vector<Design> DesignAll(const std::vector<LevelJob>& jobs, uint64_t seed, int threads) {
@@ -31,7 +32,9 @@ std::vector<Design> DesignAll(const std::vector<LevelJob>& jobs, uint64_t seed, 
     return designs;
 }
 
-std::string BoardText(const Design& design) { return WriteDefinition(design.level.pieces, {}); }
+std::string BoardText(const Design& design) {
+    return game::WriteDefinition(design.level.pieces, {});
+}
 
 // A board drawn twice is designed again, in job order, until all differ.
 void MakeBoardsDistinct(const std::vector<LevelJob>& jobs, std::vector<Design>& designs,
@@ -51,12 +54,12 @@ game::LevelEntry WriteEntry(const PlacedLevel& placed, uint64_t seed) {
     const game::LevelModel& level = placed.design->level;
     std::vector<game::TrayPosition> tray = level.tray;
     if (game::HasExtraTrayEntry(placed.address)) {
-        Rng rng(
-            Rng::Derive(seed, {kSpareEntryStream, static_cast<uint64_t>(placed.address.difficulty),
-                               static_cast<uint64_t>(placed.address.rel)}));
-        tray.push_back(SpareTrayPosition(level.pieces, level.tray, rng));
+        game::Rng rng(game::Rng::Derive(
+            seed, {kSpareEntryStream, static_cast<uint64_t>(placed.address.difficulty),
+                   static_cast<uint64_t>(placed.address.rel)}));
+        tray.push_back(game::SpareTrayPosition(level.pieces, level.tray, rng));
     }
-    return {placed.address, WriteDefinition(level.pieces, tray)};
+    return {placed.address, game::WriteDefinition(level.pieces, tray)};
 }
 
 }  // namespace

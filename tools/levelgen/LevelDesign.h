@@ -1,13 +1,9 @@
-// One level design: a board outline cut into pieces of distinct shapes that
-// fit together in exactly one way, with a clean tray.
+// One level design: a level made by game::MakeLevel with the measure of how hard it is.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "game/level/LevelModel.h"
-#include "game/level/LevelOutlines.h"
+#include "game/level/LevelMaker.h"
 
 namespace levelgen {
 
@@ -18,10 +14,5 @@ struct Design {
 
 // The same outline, piece count and seed always give the same design.
 Design DesignLevel(game::OutlineId outline, int pieces, uint64_t seed);
-
-// The definition text: the tray entries (one per piece, then any further
-// entries in `tray`, for the identifiers that follow), 14 board rows, the end.
-std::string WriteDefinition(const std::vector<game::Cells>& pieces,
-                            const std::vector<game::TrayPosition>& tray);
 
 }  // namespace levelgen

@@ -14,6 +14,8 @@ int ListLevels();
 int CheckLevels(const std::optional<std::string>& path);
 // The number of solutions and one solution drawn.
 int SolveLevel(const NamedLevel& level);
+// The definition, then what SolveLevel prints.
+int PrintAndSolveLevel(const NamedLevel& level);
 // The board and the tray drawn.
 int ShowLevel(const NamedLevel& level);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/daily/DailyLevel.h"
 #include "game/level/LevelTables.h"
 
 namespace levels {
@@ -51,6 +52,17 @@ NamedLevel StdinLevel(std::istream& in) {
     std::ostringstream text;
     text << in.rdbuf();
     return {"the definition on stdin", Trimmed(text.str())};
+}
+
+std::optional<NamedLevel> DailyLevel(const std::string& date) {
+    const std::optional<game::CalendarDate> day = game::ParseDate(date);
+    if (!day) {
+        std::fprintf(stderr,
+                     "no day \"%s\": the date is YYYY-MM-DD, a real day of the years 1 to 9999\n",
+                     date.c_str());
+        return std::nullopt;
+    }
+    return NamedLevel{"daily " + game::DateText(*day), game::DailyDefinition(*day)};
 }
 
 LevelFile ReadLevelFile(std::istream& in) {

@@ -19,6 +19,8 @@ struct NamedLevel {
 // The built-in level D N, or nothing (with a message on stderr) for a bad address.
 std::optional<NamedLevel> BuiltInLevel(const std::string& difficulty, const std::string& rel);
 NamedLevel StdinLevel(std::istream& in);
+// The daily puzzle of "YYYY-MM-DD", or nothing (with a message on stderr) for a bad date.
+std::optional<NamedLevel> DailyLevel(const std::string& date);
 
 struct LevelFile {
     std::vector<game::LevelEntry> levels;

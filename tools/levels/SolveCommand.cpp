@@ -33,6 +33,11 @@ int SolveLevel(const NamedLevel& level) {
     return 0;
 }
 
+int PrintAndSolveLevel(const NamedLevel& level) {
+    std::printf("%s\n", level.definition.c_str());
+    return SolveLevel(level);
+}
+
 int ShowLevel(const NamedLevel& level) {
     if (!KeepsFormat(level)) return 1;
     const game::LevelModel model = game::ReadLevelModel(level.definition);

@@ -5,7 +5,8 @@
 //     and gzipped (level 9), by file; the service worker is kept out of it (it
 //     fetches the rest of the site after the first load);
 //   - time from navigation to the first frame drawn (the backend's
-//     performance.mark 'hexfill-first-frame');
+//     performance.mark 'hexfill-first-frame') and to the first frame that shows a
+//     sprite's image ('hexfill-first-sprite': the boot screen's title);
 //   - frames per second and frames over 25 ms while a piece is dragged for 5 s
 //     (requestAnimationFrame intervals, the game draws in those callbacks);
 //   - JS heap in use (DevTools Runtime.getHeapUsage) and the wasm memory.
@@ -104,12 +105,13 @@ async function measureOnce(browser, server, rate) {
   await page.goto(server.url);
   await settledMenu(game, files);
   const firstLoad = new Set(files);
-  const firstFrame = await page.evaluate(() => performance.getEntriesByName('hexfill-first-frame')[0]?.startTime);
+  const [firstFrame, firstSprite] = await page.evaluate(() => ['hexfill-first-frame', 'hexfill-first-sprite']
+    .map((name) => performance.getEntriesByName(name)[0]?.startTime));
   const drag = await dragFrames(game, DRAG_SECONDS);
   const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
   const wasm = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
   await context.close();
-  return { files: firstLoad, firstFrame, ...drag, heap, wasm };
+  return { files: firstLoad, firstFrame, firstSprite, ...drag, heap, wasm };
 }
 
 // Every file of the site, as the service worker caches it after the first load.
@@ -149,9 +151,12 @@ function printFigures(results) {
   const row = (label, pick, digits, goal) => console.log(`  ${pad(label, 40)}` +
     results.map((runs) => num(median(runs.map(pick)), digits).padStart(18)).join('') + `   ${goal}`);
   console.log(`  ${pad('', 40)}${SETTINGS.map((s) => s.label.padStart(18)).join('')}   goal`);
+  const eachRun = (pick) => SETTINGS.forEach((setting, i) => console.log(`    each run, ${setting.label}: ` +
+    results[i].map((r) => num(pick(r), 0).trim()).join(' ')));
   row('first frame after navigation (ms)', (r) => r.firstFrame, 0, '< 150 / < 400');
-  SETTINGS.forEach((setting, i) => console.log(`    each run, ${setting.label}: ` +
-    results[i].map((r) => num(r.firstFrame, 0).trim()).join(' ')));
+  eachRun((r) => r.firstFrame);
+  row('first frame with a sprite (ms)', (r) => r.firstSprite, 0, '< 150 / < 350');
+  eachRun((r) => r.firstSprite);
   row(`frames per second, ${DRAG_SECONDS} s drag`, (r) => r.fps, 1, '60');
   row(`frames over ${LONG_FRAME_MS} ms in the drag`, (r) => r.long, 0, '0');
   row('longest frame in the drag (ms)', (r) => r.worst, 1, '');

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Error.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 

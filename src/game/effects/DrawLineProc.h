@@ -3,7 +3,7 @@
 // from the scene.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace hf {
 class Object;

@@ -1,7 +1,7 @@
 #include "game/effects/FinalLightRotate.h"
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 

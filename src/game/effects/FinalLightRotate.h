@@ -1,7 +1,7 @@
 // Turns its object slowly and endlessly about its own z axis.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace game {
 

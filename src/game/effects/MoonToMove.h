@@ -2,8 +2,8 @@
 // below the point's height makes one step towards it and stops there.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
 #include "game/records/RecordValues.h"
-#include "platform/Engine.h"
-#include "platform/Error.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {
@@ -61,6 +61,11 @@ void LevelScript::Update() {
         case kFillStep:
             FillGrid(SelPage);
             RunStep = kIdleStep;
+            break;
+        case kIdleStep:
+            if (GetEngine().GetPrefs().Revision() == ShownRevision) break;
+            ReadRecord();
+            RunStep = kFillStep;
             break;
         case kExitStep:
             RunStep = kDoneStep;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/frontend/NavigationState.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace hf {
 class Object;
@@ -42,6 +42,7 @@ public:
     hf::UiText* LevelRangeNameObject = nullptr;
     float KeyBusyTime = 0;
     int RunStep = 0;
+    int ShownRevision = 0;  // the store's revision the grid shows (hf::Prefs::Revision)
 
     void Start() override;
     void Update() override;
@@ -52,7 +53,8 @@ public:
     }
     void RegisterHandlers(hf::HandlerTable& table) override;
 
-    // Reads the unlocked level and the best times of difficulty SelDiff.
+    // Reads the unlocked level and the best times of difficulty SelDiff; read
+    // again, and the grid filled anew, when another tab's save changes the store.
     void ReadRecord();
     // The same for difficulty `diff`, into the navigation state, as a play
     // opened without this scene needs them.

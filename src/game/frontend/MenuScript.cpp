@@ -1,10 +1,11 @@
 #include "game/frontend/MenuScript.h"
 
+#include "game/daily/OpenDaily.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void MenuScript::Start() {
     StartScript::InterstitialReloadFlag = true;
     ShowTitleAndChooseHelp();
     ShowSoundState(*this, kSoundButton);
+    ShowDailyStreak();
     MainPage = kMenuPage;
 }
 
@@ -35,6 +37,7 @@ void MenuScript::Update() {
 bool MenuScript::OnButtonPlay(int rei) {
     if (ButtonsLocked()) return false;
     if (rei != SelDiff) SelLevel = SelPage = 0;
+    LeaveDailyPuzzle();
     SelDiff = rei;
     StartScript::InterstitialShowFlag = true;
     GetEngine().LoadScene("Level");
@@ -72,6 +75,7 @@ void MenuScript::OnGui() {
 void MenuScript::RegisterHandlers(hf::HandlerTable& table) {
     table.Add("OnButtonPlay", this, &MenuScript::OnButtonPlay);
     table.Add("OnButtonHelp", this, &MenuScript::OnButtonHelp);
+    table.Add("OnButtonDaily", this, &MenuScript::OnButtonDaily);
     table.Add("OnButtonSound", this, &MenuScript::OnButtonSound);
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/frontend/NavigationState.h"
 #include "game/level/LevelTables.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace hf {
 class Object;
@@ -25,6 +25,9 @@ public:
     static constexpr float kButtonLock = 1.5f;
     static constexpr float kHelpCloseLock = 0.5f;
     static constexpr const char* kSoundButton = "MenuPanel/Canvas/PbSound";
+    static constexpr const char* kDailyStreak = "MenuPanel/Canvas/PbDaily/Streak";
+    // The streak the daily button shows from.
+    static constexpr int kStreakShownFrom = 2;
 
     float KeyBusyTime = 0;
     int MainPage = kMenuPage;
@@ -40,12 +43,15 @@ public:
     // Each returns whether it acted: a press inside the button lock or over the help does nothing.
     bool OnButtonPlay(int rei);
     bool OnButtonHelp();
+    // The daily puzzle's button (MenuDaily.cpp): today's puzzle, straight into the play scene.
+    bool OnButtonDaily();
     // The sound switch (SoundSetting.h).
     bool OnButtonSound();
 
 private:
     bool ButtonsLocked() const { return MainPage != kMenuPage || KeyBusyTime > 0; }
     void ShowTitleAndChooseHelp();
+    void ShowDailyStreak();
 };
 
 }  // namespace game

@@ -18,6 +18,11 @@ struct NavigationState {
     int SelDiff = 0;
     int SelLevel = 0;
     int SelPage = 0;
+    // The day of the daily puzzle in play (YYYYMMDD), fixed when it was opened;
+    // 0 while the selection is a built-in level.
+    int DailyDate = 0;
+    // The date a script has the game see (YYYYMMDD, the runner's "today"); 0: the device's.
+    int ScriptToday = 0;
 
     // LevelScript's: the unlocked level and best times of the difficulty read last.
     int RunMaxLevel = 0;

@@ -1,9 +1,9 @@
 #include "game/frontend/SoundSetting.h"
 
 #include "game/frontend/SceneObjects.h"
-#include "platform/Engine.h"
-#include "platform/Error.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "game/frontend/SoundSetting.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

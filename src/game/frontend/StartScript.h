@@ -4,7 +4,7 @@
 // requests into SDK calls. Its object survives
 // every scene switch, so there is one instance for the life of the process.
 // One class, split by concern: boot in game/frontend/StartScript.cpp, the
-// advertising operations and step machine in game/ads/StartScriptAds.cpp.
+// advertising operations and step machine in game/frontend/StartScriptAds.cpp.
 #pragma once
 
 #include <functional>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/frontend/NavigationState.h"
-#include "platform/Behaviour.h"
 #include "platform/ads/Ads.h"
+#include "platform/core/Behaviour.h"
 
 namespace game {
 

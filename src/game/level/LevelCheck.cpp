@@ -69,9 +69,7 @@ std::string EntryName(const TrayEntry& entry) {
     return "tray entry of " + std::string(1, entry.id);
 }
 
-void CheckTrayEntries(LevelAddress address, const DefinitionParts& parts, size_t n,
-                      Faults& faults) {
-    const bool extra = HasExtraTrayEntry(address);
+void CheckTrayEntries(bool extra, const DefinitionParts& parts, size_t n, Faults& faults) {
     const size_t expected = n + (extra ? 1 : 0);
     if (parts.trayEntries.size() != expected) {
         faults.push_back("has " + std::to_string(parts.trayEntries.size()) + " tray entries, not " +
@@ -135,9 +133,14 @@ uint64_t CheckSolution(const LevelModel& level, Faults& faults) {
     return 0;
 }
 
-}  // namespace
+void CheckKnownOutline(const LevelModel& level, Faults& faults) {
+    if (FindOutline(level.BoardCells()) == nullptr)
+        faults.push_back("board outline is none of the nine outlines");
+}
 
-LevelReport CheckLevel(LevelAddress address, std::string_view definition) {
+// The rules of every level; `place` adds those of where the level stands.
+template <class PlaceCheck>
+LevelReport CheckRules(std::string_view definition, bool extraEntry, PlaceCheck place) {
     LevelReport report;
     const DefinitionParts parts = ReadDefinitionParts(definition);
     if (!parts.error.empty()) {
@@ -149,11 +152,24 @@ LevelReport CheckLevel(LevelAddress address, std::string_view definition) {
     CheckIdentifiers(parts, n, report.faults);
     CheckPieces(level, report.faults);
     CheckShapesDistinct(level, report.faults);
-    CheckTrayEntries(address, parts, n, report.faults);
-    CheckTablePlace(address, level, report.faults);
+    CheckTrayEntries(extraEntry, parts, n, report.faults);
+    place(level, report.faults);
     CheckTray(level, report.faults);
     report.effort = CheckSolution(level, report.faults);
     return report;
+}
+
+}  // namespace
+
+LevelReport CheckLevel(LevelAddress address, std::string_view definition) {
+    return CheckRules(definition, HasExtraTrayEntry(address),
+                      [address](const LevelModel& level, Faults& faults) {
+                          CheckTablePlace(address, level, faults);
+                      });
+}
+
+LevelReport CheckDailyLevel(std::string_view definition) {
+    return CheckRules(definition, false, CheckKnownOutline);
 }
 
 std::string AddressText(LevelAddress address) {

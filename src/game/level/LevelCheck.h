@@ -19,6 +19,9 @@ struct LevelReport {
 };
 
 LevelReport CheckLevel(LevelAddress address, std::string_view definition);
+// The rules of a level outside the tables (the daily puzzle): those of every
+// level, one tray entry per piece, and a board of one of the nine outlines.
+LevelReport CheckDailyLevel(std::string_view definition);
 
 struct LevelEntry {
     LevelAddress address;

@@ -76,9 +76,10 @@ Search::Search(const LevelModel& level, uint64_t limit)
 void Search::BuildPlacements(const Cells& board) {
     const CellIndex index(board);
     placementStart_.assign(pieceCount_ * cellCount_, kNoPlacement);
+    std::vector<int> cells;
     for (size_t p = 0; p < pieceCount_; ++p) {
         for (size_t a = 0; a < cellCount_; ++a) {
-            std::vector<int> cells;
+            cells.clear();
             for (Cell step : shapes_[p]) {
                 const int cell = index.Find({board[a].row + step.row, board[a].col + step.col});
                 if (cell == kNoCell) break;

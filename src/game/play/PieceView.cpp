@@ -1,6 +1,6 @@
 #include "game/play/PieceView.h"
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace hf {
 class Object;

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/play/PlayScript.h"
-#include "platform/Components.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Components.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Resources.h"
 
 namespace game {
 namespace {

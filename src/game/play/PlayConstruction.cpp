@@ -4,8 +4,8 @@
 
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 // Each is heard: a lift, then a snap (with a buzz) or a return.
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/CameraMath.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {
@@ -61,23 +61,34 @@ void PlayScript::DragSelectedTo(hf::Vec2 pointer) {
     view.ScaleTo(layout_.boardScale);
 }
 
-// A placed piece frees its board cells the moment it is picked.
+// A touch that misses every cell may still lift a tray piece within a finger's
+// reach of it (NearestTrayPiece; none where the engine gives no reach).
 void PlayScript::PickAt(hf::Vec2 pointer) {
     hf::Engine& engine = GetEngine();
     const hf::Ray ray = hf::ScreenPointToRay(*pickCamera_, engine.Screen(), pointer);
     hf::RaycastHit hit;
-    if (!engine.Raycast(ray, pickReach_, hit)) return;
+    if (!engine.Raycast(ray, pickReach_, hit)) {
+        const int near = NearestTrayPiece(pointer);
+        if (near < 0) return;
+        if (hint_.timeLeft > kHintEndsAbove) hint_.timeLeft = kHintEndsNow;
+        SelectPiece(near);
+        return;
+    }
     engine.GetLog().Write("Physics " + hit.object->Name());
     const hf::Object* parent = hit.object->Parent();
     if (!parent) return;
     if (hint_.timeLeft > kHintEndsAbove) hint_.timeLeft = kHintEndsNow;
     const int k = PieceIndexOf(parent->Name());
     if (k < 0 || k >= kSlots) return;
+    SelectPiece(k);
+}
+
+void PlayScript::SelectPiece(int k) {
     drag.piece = k;
     board.Remove(k);
     drag.fingerDown = drag.holding = true;
     drag.touchLock = kPickCoolDown;
-    engine.GetAudio().Play(sounds::kLift);
+    GetEngine().GetAudio().Play(sounds::kLift);
 }
 
 void PlayScript::ReleaseSelected() {

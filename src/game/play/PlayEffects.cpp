@@ -3,8 +3,8 @@
 // outlines vanish and every piece cell flies outwards by quadrant, to a flourish.
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

@@ -5,24 +5,16 @@
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/math/CameraMath.h"
+#include "platform/scene/Object.h"
 
 namespace game {
-namespace {
 
-constexpr float kButtonLock = 0.75f;
-
-}  // namespace
-
-// Exactly one button group stays: the one without "next" belongs to a difficulty's last level.
 void PlayScript::BindFinalPanel() {
     completion.timeText = &RequiredText3D("FinalPanel/TimeText");
     completion.bestText = &RequiredText3D("FinalPanel/BestText");
-    const bool lastLevel = levelIndex_ == MenuScript::MaxSubLevel[difficulty_] - 1;
-    RequiredObject(*this, lastLevel ? "FinalPanel/FinalGroup" : "FinalPanel/FinalGroup0")
-        .SetActive(false);
+    KeepFinalButtonGroup();
     completion.panel = &RequiredObject(*this, "FinalPanel");
     completion.newBestMark = &RequiredObject(*this, "FinalPanel/NewBest");
     completion.newBestMark->SetActive(false);
@@ -53,6 +45,7 @@ void PlayScript::HandlePanelTouch() {
     if (name == "done_home") OnButtonHome();
     if (name == "done_next") OnButtonNext();
     if (name == "done_again") OnButtonAgain();
+    if (name == "done_share") OnButtonShare();
 }
 
 // Free once the button lock has run out; a free button taps.
@@ -64,14 +57,14 @@ bool PlayScript::PanelButtonFree() {
 
 void PlayScript::OnButtonHome() {
     if (!PanelButtonFree()) return;
-    GetEngine().LoadScene("Level");
-    buttonLock_ = kButtonLock;
+    GetEngine().LoadScene(WayHome());
+    buttonLock_ = kPanelButtonLock;
 }
 
 void PlayScript::OnButtonAgain() {
     if (!PanelButtonFree()) return;
     GetEngine().LoadScene("MainGame");
-    buttonLock_ = kButtonLock;
+    buttonLock_ = kPanelButtonLock;
 }
 
 // After a difficulty's last level, back to level selection at its first level.
@@ -85,7 +78,7 @@ void PlayScript::OnButtonNext() {
         GetEngine().GetLog().Write("GUI Run to menu");
         GetEngine().LoadScene("Level");
     }
-    buttonLock_ = kButtonLock;
+    buttonLock_ = kPanelButtonLock;
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
-#include "platform/Components.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Components.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

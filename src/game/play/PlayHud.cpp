@@ -8,8 +8,8 @@
 #include "game/frontend/SceneObjects.h"
 #include "game/play/PlayScript.h"
 #include "game/records/RecordValues.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {
@@ -69,8 +69,9 @@ void PlayScript::OnGui() {
     ShowHintCount();
 }
 
-// Back to level selection, as Escape goes: no record is written, nothing else changes.
-void PlayScript::OnButtonBack() { GetEngine().LoadScene("Level"); }
+// Back to level selection (the menu from the daily puzzle), as Escape goes: no
+// record is written, nothing else changes.
+void PlayScript::OnButtonBack() { GetEngine().LoadScene(WayHome()); }
 
 // Only the clock moves on its own while a level is played and no effect,
 // hint or step is under way; it shows milliseconds rounded to whole seconds,
@@ -99,7 +100,9 @@ std::string PlayScript::ClockText() {
 void PlayScript::ShowLevelAndBest() {
     const std::string best =
         levelRecords_.bestTime >= kRecordShownFrom ? FormatClock(levelRecords_.bestTime) : "";
-    hud_.level->text = (difficulty_ == 0 ? "E:" : "H:") + std::to_string(levelIndex_ + 1);
+    hud_.level->text = PlaysDaily()
+                           ? DailyLabel()
+                           : (difficulty_ == 0 ? "E:" : "H:") + std::to_string(levelIndex_ + 1);
     hud_.best->text = best;
     hud_.bestCaption->SetActive(!best.empty());  // no caption without a time beside it
 }

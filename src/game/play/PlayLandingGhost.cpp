@@ -2,9 +2,9 @@
 // board cells a release would give it, shown only where the release would keep
 // it there. It asks the release's own tests and changes nothing that a drop does.
 #include "game/play/PlayScript.h"
-#include "platform/Components.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Components.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "game/level/HexLattice.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

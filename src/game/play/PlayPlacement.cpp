@@ -2,8 +2,8 @@
 // board's answer whether the cells under it fit; the full-board test. The
 // board decides, the scene shows what it says.
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,12 @@
 // The play scene's half of the records store: the records of the level in
-// play, read at start-up and written once per completed play.
+// play, read at start-up and written once per completed play. The daily
+// puzzle keeps its own: the day's best time and the streak.
 #include "game/frontend/LevelScript.h"
 #include "game/play/PlayScript.h"
+#include "game/records/DailyRecords.h"
 #include "game/records/RecordKeys.h"
 #include "game/records/RecordValues.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace game {
 namespace {
@@ -15,6 +17,10 @@ constexpr float kRecordFrom = 1;  // a stored best time below this is no record
 
 void PlayScript::ReadRecords(int diff, int index) {
     const hf::Prefs& prefs = GetEngine().GetPrefs();
+    if (PlaysDaily()) {
+        levelRecords_.bestTime = records::ReadDailyBest(prefs, *DateFromNumber(daily_.date));
+        return;
+    }
     levelRecords_.bestTime =
         records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(diff, index)));
     levelRecords_.plays = prefs.GetInt(records::RecordCountKey(diff, index));
@@ -31,6 +37,11 @@ bool PlayScript::BeatsRecord(float bestTime, float playTime) {
 // checked: an unlocked level is never written below the one stored.
 void PlayScript::WriteRecords(int diff, int index, float playTime) {
     hf::Prefs& prefs = GetEngine().GetPrefs();
+    if (PlaysDaily()) {
+        records::WriteDailyWin(prefs, *DateFromNumber(daily_.date), playTime);
+        levelRecords_.bestTime = records::ReadDailyBest(prefs, *DateFromNumber(daily_.date));
+        return;
+    }
     if (index >= LevelScript::RunMaxLevel) {
         if (index + 1 > prefs.GetInt(records::RunMaxLevelKey(diff)))
             prefs.SetInt(records::RunMaxLevelKey(diff), index + 1);

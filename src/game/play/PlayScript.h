@@ -14,9 +14,9 @@
 #include "game/level/BoardModel.h"
 #include "game/play/PieceView.h"
 #include "game/play/PlayLayout.h"
-#include "platform/Behaviour.h"
-#include "platform/CameraMath.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/math/CameraMath.h"
+#include "platform/math/Math.h"
 
 namespace hf {
 class Object;
@@ -107,6 +107,12 @@ struct Records {
     int allPlays = 0;
 };
 
+// The daily puzzle in play, if any.
+struct DailyPlay {
+    int date = 0;            // YYYYMMDD; 0 for a built-in level
+    std::string definition;  // made once, at start-up
+};
+
 struct EffectsState {
     EffectStep step = EffectStep::Idle;
     float timeLeft = 0;                                         // the machine idles at 0 or less
@@ -140,6 +146,7 @@ public:
     void OnButtonHome();
     void OnButtonNext();
     void OnButtonAgain();
+    void OnButtonShare();
 
     // Records (PlayRecords.cpp). A stored best time that is not a finite
     // positive number reads as none; the play counts stop at the largest int.
@@ -161,10 +168,13 @@ public:
     CompletionState completion;
 
 protected:
-    // The definition of level index `index`; a test fixture may bring its own board.
+    // The definition of the level in play: the daily puzzle's, else built-in level `index`;
+    // a test fixture may bring its own board.
     virtual std::string_view DefinitionOf(int index) const;
 
 private:
+    static constexpr float kPanelButtonLock = 0.75f;  // after a completion panel button acts
+
     // Start-up and frame loop (PlayStartup.cpp).
     void SetCameraAndLayout();
     void SetHintCount();
@@ -197,6 +207,11 @@ private:
     // Dragging (PlayDragging.cpp).
     void HandleTouch();
     void PickAt(hf::Vec2 pointer);
+    // A placed piece frees its board cells the moment it is picked.
+    void SelectPiece(int k);
+    // The tray piece with a cell within the engine's finger reach of the pointer,
+    // the nearest if several (PlayTrayReach.cpp); -1 for none, or without a reach.
+    int NearestTrayPiece(hf::Vec2 pointer) const;
     void DragSelectedTo(hf::Vec2 pointer);
     void ReleaseSelected();
     void SendBackToTray(int k);
@@ -236,6 +251,18 @@ private:
     void HandlePanelTouch();
     bool PanelButtonFree();
 
+    // The daily puzzle (PlayDaily.cpp): the day in play, its level, where its
+    // buttons lead and the line its share button hands on.
+    bool PlaysDaily() const { return daily_.date != 0; }
+    void TakeDailySelection();
+    std::string DailyLabel() const;
+    // The scene that home and back lead to: the menu for the daily puzzle, else level selection.
+    const char* WayHome() const;
+    // Keeps the button group of this play: the daily's, a difficulty's last level's, or the
+    // others'.
+    void KeepFinalButtonGroup();
+    std::string ShareLine() const;
+
     // Start and completion effects (PlayEffects.cpp).
     void ArmStartEffect();
     void ArmFinalEffect();
@@ -262,6 +289,7 @@ private:
     HudLabels hud_;
     Records levelRecords_;
     EffectsState effects_;
+    DailyPlay daily_;
 
     hf::Object* pickCamera_ = nullptr;  // the main camera: picks and drags pieces
     float pickReach_ = 100;

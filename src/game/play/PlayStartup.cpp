@@ -5,10 +5,10 @@
 #include "game/frontend/StartScript.h"
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
-#include "platform/Engine.h"
-#include "platform/Error.h"
-#include "platform/Numbers.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Object.h"
+#include "platform/text/Numbers.h"
 
 namespace game {
 namespace {
@@ -21,6 +21,7 @@ constexpr float kEffectsToPanel = 0.75f;
 constexpr float kPanelToRest = 0.9f;
 constexpr float kRestToFinished = 2;
 constexpr float kLongestCounted = 1000;  // seconds since start-up stop growing here
+constexpr int kDailyHints = 2;
 
 }  // namespace
 
@@ -48,6 +49,7 @@ void PlayScript::Start() {
     StartScript::BannerViewCloseFlag = true;
     levelIndex_ = MenuScript::SelLevel;
     difficulty_ = MenuScript::SelDiff;
+    TakeDailySelection();
     ReadRecords(difficulty_, levelIndex_);
     engine.GetInput().SetMultiTouchEnabled(false);
     engine.GetLog().Write("RateWH " + hf::FormatFloat(screenRatio_) + " " +
@@ -71,6 +73,10 @@ void PlayScript::SetCameraAndLayout() {
 }
 
 void PlayScript::SetHintCount() {
+    if (PlaysDaily()) {
+        hint_.left = kDailyHints;
+        return;
+    }
     const bool firstFive = levelIndex_ < 5;
     if (difficulty_ == 0)
         hint_.left = firstFive ? 3 : 2;
@@ -79,7 +85,7 @@ void PlayScript::SetHintCount() {
 }
 
 std::string_view PlayScript::DefinitionOf(int index) const {
-    return LevelDefinition(difficulty_, index);
+    return PlaysDaily() ? std::string_view(daily_.definition) : LevelDefinition(difficulty_, index);
 }
 
 // Every cell free, every piece in the tray.
@@ -175,6 +181,7 @@ void PlayScript::RecordCompletion() {
     StartScript::BannerViewReloadFlag = true;
     GetEngine().GetLog().Write("Final 10000  " + std::to_string(difficulty_) + " " +
                                std::to_string(levelIndex_));
+    ReadRecords(difficulty_, levelIndex_);  // as stored now: another tab may have won meanwhile
     completion.newBest = BeatsRecord(levelRecords_.bestTime, clock.elapsed);
     WriteRecords(difficulty_, levelIndex_, clock.elapsed);
 }

@@ -8,15 +8,18 @@
 namespace game::records {
 
 inline constexpr const char* kRecordAllCountKey = "RecordAllCount";
+inline constexpr const char* kRecordTimePrefix = "RecordTime_";
+inline constexpr const char* kRecordCountPrefix = "RecordCount_";
+inline constexpr const char* kRunMaxLevelPrefix = "RunMaxLevel_";
 
 inline std::string RecordTimeKey(int d, int n) {
-    return "RecordTime_" + std::to_string(d) + "_" + std::to_string(n);
+    return kRecordTimePrefix + std::to_string(d) + "_" + std::to_string(n);
 }
 
 inline std::string RecordCountKey(int d, int n) {
-    return "RecordCount_" + std::to_string(d) + "_" + std::to_string(n);
+    return kRecordCountPrefix + std::to_string(d) + "_" + std::to_string(n);
 }
 
-inline std::string RunMaxLevelKey(int d) { return "RunMaxLevel_" + std::to_string(d); }
+inline std::string RunMaxLevelKey(int d) { return kRunMaxLevelPrefix + std::to_string(d); }
 
 }  // namespace game::records

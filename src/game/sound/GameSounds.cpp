@@ -1,7 +1,7 @@
 #include "game/sound/GameSounds.h"
 
-#include "platform/Audio.h"
-#include "platform/SoundSynth.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundSynth.h"
 
 namespace game::sounds {
 namespace {

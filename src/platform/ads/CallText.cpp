@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/QuotedText.h"
+#include "platform/text/QuotedText.h"
 
 namespace hf::ads::text {
 namespace {

@@ -2,9 +2,9 @@
 // whose images carry the "Advertisement" mark.
 #include <algorithm>
 
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
 #include "platform/ads/OfflineNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList.h"
 
 namespace hf::ads {
 namespace {
@@ -23,6 +23,16 @@ void AddQuad(DrawList& list, const Sprite* sprite, Rect r) {
     item.corners[1] = {r.x + r.w, r.y};
     item.corners[2] = {r.x + r.w, r.y + r.h};
     item.corners[3] = {r.x, r.y + r.h};
+}
+
+// The card picture's own shade over the game (its navy at 92%).
+constexpr Color kCardShade{0.039f, 0.059f, 0.153f, 0.92f};
+
+void AddShade(DrawList& list, Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    DrawItem& item = list.Add(DrawItem::Kind::Rect);
+    item.rect = r;
+    item.color = kCardShade;
 }
 
 }  // namespace
@@ -45,9 +55,22 @@ void OfflineNetwork::DrawBanner(DrawList& list, const AdState& state) {
     AddQuad(list, LoadSprite(kBannerSprite, bannerSprite_), strip);
 }
 
+// At the card's own shape, as large as the screen allows, centred; the bands it
+// leaves, and the list's bleed, get the shade its picture lays over the game.
 void OfflineNetwork::DrawFullScreen(DrawList& list) {
+    const Sprite* card = LoadSprite(kFullScreenSprite, cardSprite_);
     float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
-    AddQuad(list, LoadSprite(kFullScreenSprite, cardSprite_), {0, 0, w, h});
+    float aspect = static_cast<float>(card->WidthPx()) / static_cast<float>(card->HeightPx());
+    float cardW = std::min(w, h * aspect), cardH = std::min(h, w / aspect);
+    Rect placed{(w - cardW) / 2, (h - cardH) / 2, cardW, cardH};
+    const float left = -static_cast<float>(list.bleed.left),
+                bottom = -static_cast<float>(list.bleed.bottom);
+    const float right = w + list.bleed.right, top = h + list.bleed.top;
+    AddShade(list, {left, bottom, placed.x - left, top - bottom});
+    AddShade(list, {placed.x + cardW, bottom, right - placed.x - cardW, top - bottom});
+    AddShade(list, {placed.x, bottom, cardW, placed.y - bottom});
+    AddShade(list, {placed.x, placed.y + cardH, cardW, top - placed.y - cardH});
+    AddQuad(list, card, placed);
 }
 
 const Sprite* OfflineNetwork::LoadSprite(const char* path, const Sprite*& cache) {

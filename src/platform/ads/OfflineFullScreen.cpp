@@ -1,6 +1,6 @@
 // The offline network's full-screen ads: showing, closing, and the card's pause.
-#include "platform/Input.h"
 #include "platform/ads/OfflineNetwork.h"
+#include "platform/input/Input.h"
 
 namespace hf::ads {
 
@@ -37,9 +37,14 @@ void OfflineNetwork::Close(bool ranFullTime) {
     sink_->Raise(ad, Event::Closed, "");
 }
 
-// A tap closes the card only when its finger went down on the card.
+// A tap closes the card only when its finger went down on the card; back
+// (Escape) closes it too, as a phone's back closes a full-screen ad.
 void OfflineNetwork::StepFullScreen(float dt, const Input& input) {
     if (showing_ == 0) return;
+    if (input.EscapeDown()) {
+        Close(false);
+        return;
+    }
     if (input.TouchCount() > 0) {
         TouchPhase phase = input.GetTouch(0).phase;
         if (phase == TouchPhase::Began) tapBegan_ = true;

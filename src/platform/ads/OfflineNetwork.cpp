@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 
 namespace hf::ads {
 

@@ -4,8 +4,9 @@
 //   initialisation  completes 0.5 s after Initialise, from the main-thread queue a frame later
 //   load            succeeds (or, with ADS_FAIL_LOADS=1, fails) 0.3 s after Load
 //   banner          once loaded, a strip marked "Advertisement" at its edge of the screen
-//   full screen     a card over the whole screen that pauses the game; a tap
-//                   (down and up while it shows) or 5 s close it; a rewarded
+//   full screen     a card over the whole screen, at its own shape, centred,
+//                   that pauses the game; a tap (down and up while it shows),
+//                   back (Escape) or 5 s close it; a rewarded
 //                   ad earns its reward only when it runs the full 5 s. The frame
 //                   that closes it is still a paused one, so the tap never reaches the game
 // With ADS_PLACEHOLDERS=0 nothing is drawn and a full-screen ad closes as it opens.

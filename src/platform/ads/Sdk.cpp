@@ -1,7 +1,7 @@
 #include "platform/ads/Sdk.h"
 
-#include "platform/Error.h"
 #include "platform/ads/CallText.h"
+#include "platform/core/Error.h"
 
 namespace hf::ads {
 

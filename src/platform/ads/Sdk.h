@@ -13,10 +13,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Engine.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/Network.h"
 #include "platform/ads/Settings.h"
+#include "platform/core/Engine.h"
 
 namespace hf::ads {
 

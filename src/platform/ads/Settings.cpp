@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/Error.h"
-#include "platform/FileSystem.h"
-#include "platform/QuotedText.h"
+#include "platform/core/Error.h"
+#include "platform/store/FileSystem.h"
+#include "platform/text/QuotedText.h"
 
 namespace hf::ads {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPlatform.h"
 
@@ -15,5 +15,10 @@ FileSystem& HeadlessBackend::Files() { return PosixFiles(); }
 std::filesystem::path HeadlessBackend::DefaultDataDir() const { return PosixDataDir(); }
 std::filesystem::path HeadlessBackend::DefaultAssetDir() const { return PosixAssetDir(); }
 std::string HeadlessBackend::SystemLanguage() const { return PosixSystemLanguage(); }
+
+void HeadlessBackend::ShareText(const std::string& text) {
+    lastShared_ = text;
+    if (shareListener_) shareListener_(text);
+}
 
 }  // namespace hf

@@ -6,6 +6,9 @@
 // POSIX desktop does.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/Backend.h"
 #include "platform/headless/RecordingAudio.h"
 
@@ -20,6 +23,8 @@ public:
     bool RunLoop(Engine& engine) override;
     void PollEvents(Input&) override {}
     ScreenSize GetScreenSize() const override { return size_; }
+    ScreenInsets SafeInsets() const override { return insets_; }
+    bool CanQuit() const override { return canQuit_; }
     void Present(const DrawList&) override { ++framesPresented_; }
     bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
@@ -33,18 +38,31 @@ public:
     AudioOut& AudioOutput() override { return audio_; }
     // Leaves the message to the fatal handler's default (stderr).
     void ReportFatal(const std::string&) override {}
+    // Kept as the last text shared, and told to the listener (the runner's "share:" lines).
+    void ShareText(const std::string& text) override;
 
     void SetScreenSize(ScreenSize size) { size_ = size; }
+    // As a phone with a notch, or a page that cannot close itself, for tests.
+    void SetSafeInsets(ScreenInsets insets) { insets_ = insets; }
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     long FramesPresented() const { return framesPresented_; }
     RecordingAudio& Recorder() { return audio_; }
     const RecordingAudio& Recorder() const { return audio_; }
+    const std::string& LastShared() const { return lastShared_; }
+    void SetShareListener(std::function<void(const std::string&)> listener) {
+        shareListener_ = std::move(listener);
+    }
 
 private:
     ScreenSize size_;
+    ScreenInsets insets_;
+    bool canQuit_ = true;
     bool suspended_ = false;
     long framesPresented_ = 0;
     RecordingAudio audio_;
+    std::string lastShared_;
+    std::function<void(const std::string&)> shareListener_;
 };
 
 }  // namespace hf

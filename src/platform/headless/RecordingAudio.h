@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOut.h"
+#include "platform/audio/AudioOut.h"
 
 namespace hf {
 

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/FileSystem.h"
+#include "platform/store/FileSystem.h"
 
 namespace hf {
 

@@ -4,7 +4,7 @@
 // browser's wraps it (its in-memory files serve the same calls).
 #pragma once
 
-#include "platform/FileSystem.h"
+#include "platform/store/FileSystem.h"
 
 namespace hf {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/Error.h"
-#include "platform/Language.h"
+#include "platform/core/Error.h"
 #include "platform/posix/AssetSearch.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/text/Language.h"
 
 namespace hf {
 

@@ -20,8 +20,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -34,26 +35,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBackgroundWaitMs = 250;
 constexpr const char* kIconSprite = "SpriteCubes/Hex/cube_1";
 
-class FrameClock {
-public:
-    void Restart() { restarted_ = true; }
-    // The next frame's time is measured from `last`.
-    void SetLast(Clock::time_point last) { last_ = last; }
-    // Seconds since the previous call, clamped; nominal after a restart.
-    float Next() {
-        Clock::time_point now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last_).count();
-        last_ = now;
-        if (restarted_) dt = kNominalFrameTime;
-        restarted_ = false;
-        return std::clamp(dt, 0.0f, kMaxFrameTime);
-    }
-    Clock::time_point Last() const { return last_; }
+double Seconds(Clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
 
-private:
-    Clock::time_point last_ = Clock::now();
-    bool restarted_ = true;
-};
+Clock::time_point TimePoint(double seconds) {
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
 
 double ProcessCpuMs() {
     timespec t{};
@@ -117,7 +106,8 @@ bool SdlBackend::RunLoop(Engine& engine) {
         double start = ProcessCpuMs();
         engine.Frame(dt);
         cpu.Add(ProcessCpuMs() - start);
-        log.Add(clock.Last(), ProcessCpuMs() - start, engine.LastFramePresented(), caughtUp);
+        log.Add(TimePoint(clock.Last()), ProcessCpuMs() - start, engine.LastFramePresented(),
+                caughtUp);
     };
     Clock::time_point due = Clock::now();  // when the next frame is to start
     while (!engine.QuitRequested() && !CloseRequested()) {
@@ -132,15 +122,15 @@ bool SdlBackend::RunLoop(Engine& engine) {
         auto refresh = RefreshInterval();
         due = std::clamp(due + refresh, Clock::now() - refresh, Clock::now() + refresh);
         if (!vsync_ || !engine.LastFramePresented()) std::this_thread::sleep_until(due);
-        frame(clock.Next(), false);
-        int skipped = WaitWhileQuiet(engine, clock.Last());
+        frame(clock.Next(Seconds(Clock::now())), false);
+        int skipped = WaitWhileQuiet(engine, TimePoint(clock.Last()));
         for (int i = 0; i < skipped; ++i) {
-            clock.SetLast(clock.Last() + refresh);
+            clock.MoveLastOn(std::chrono::duration<double>(refresh).count());
             holdingEvents_ = true;
             frame(std::chrono::duration<float>(refresh).count(), true);
             holdingEvents_ = false;
         }
-        if (skipped > 0) due = clock.Last();
+        if (skipped > 0) due = TimePoint(clock.Last());
     }
     cpu.Report();
     audio_->ReportStartDelays();

@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace hf {
 

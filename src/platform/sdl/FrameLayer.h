@@ -11,7 +11,7 @@
 
 #include <cstddef>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace hf {
 

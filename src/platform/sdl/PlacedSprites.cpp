@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/Error.h"
-#include "platform/Resources.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/Resample.h"
 
 namespace hf {

@@ -3,7 +3,7 @@
 // renderer can draw it as a plain copy of a texture made to match.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace hf {
 

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/AudioOut.h"
+#include "platform/audio/AudioOut.h"
 #include "platform/sdl/AudioMixer.h"
 
 namespace hf {

@@ -3,12 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixPlatform.h"
 #include "platform/sdl/PngReader.h"
@@ -225,10 +226,13 @@ void SdlBackend::SetIcon(const std::filesystem::path& png) {
 
 void SdlBackend::SaveScreenshot() {
     screenshotRequested_ = false;
-    std::error_code ec;
-    std::filesystem::create_directories(screenshotFolder_, ec);
     std::filesystem::path file = screenshotFolder_ / ScreenshotName();
-    std::string error = WriteRendererOutput(renderer_, file);
+    std::string error;
+    if (Files().MakeFolders(screenshotFolder_) != 0)
+        error = "cannot make the folder " + screenshotFolder_.string() + " (" +
+                FileErrorText(errno) + ")";
+    else
+        error = WriteRendererOutput(renderer_, Files(), file);
     LogLine(error.empty() ? "sdl: screenshot " + file.string()
                           : "sdl: screenshot failed: " + error);
 }
@@ -241,6 +245,11 @@ AudioOut& SdlBackend::AudioOutput() { return *audio_; }
 
 void SdlBackend::ReportFatal(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "hexfill", message.c_str(), window_);
+}
+
+void SdlBackend::ShareText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        LogLine(std::string("sdl: the clipboard refused the shared text: ") + SDL_GetError());
 }
 
 namespace {

@@ -53,6 +53,8 @@ public:
     AudioOut& AudioOutput() override;
     // A message box over the window, as well as the log line.
     void ReportFatal(const std::string& message) override;
+    // The desktop has no share sheet: the clipboard.
+    void ShareText(const std::string& text) override;
 
     static constexpr float kAspect = 9.0f / 19.5f;  // width over height
     static constexpr float kShareOfDisplay = 0.9f;

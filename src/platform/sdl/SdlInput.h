@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 namespace hf {
 

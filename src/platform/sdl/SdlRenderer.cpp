@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/PolylineStroke.h"
-#include "platform/Resources.h"
+#include "platform/render/PolylineStroke.h"
+#include "platform/render/QuadMap.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/Placement.h"
-#include "platform/sdl/QuadMap.h"
 
 namespace hf {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/FrameLayer.h"
 #include "platform/sdl/PlacedSprites.h"
 #include "platform/sdl/SpriteTextures.h"

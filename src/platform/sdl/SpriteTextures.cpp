@@ -11,8 +11,8 @@
 #include <malloc.h>
 #endif
 
-#include "platform/Error.h"
-#include "platform/Resources.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/ImagePixels.h"
 #include "platform/sdl/PngReader.h"
 

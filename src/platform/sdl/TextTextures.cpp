@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 #include "platform/sdl/FontLookup.h"
 
 namespace hf {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/TextCache.h"
+#include "platform/render/TextCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

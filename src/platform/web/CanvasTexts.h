@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/TextCache.h"
+#include "platform/render/TextCache.h"
 
 namespace hf {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileSystem.h"
+#include "platform/store/FileSystem.h"
 
 namespace hf {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace hf {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Error.h"
-#include "platform/FileSystem.h"
-#include "platform/Resources.h"
+#include "platform/core/Error.h"
+#include "platform/scene/Resources.h"
+#include "platform/store/FileSystem.h"
 #include "platform/web/PngOpacity.h"
 #include "platform/web/WebPage.h"
 

@@ -11,7 +11,7 @@
 // links WebAudio.js beside WebPage.js.
 #pragma once
 
-#include "platform/AudioOut.h"
+#include "platform/audio/AudioOut.h"
 
 extern "C" {
 

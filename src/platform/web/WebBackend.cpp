@@ -3,35 +3,47 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/Language.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/text/Language.h"
 #include "platform/web/PackedAssets.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebSafeArea.h"
 #include "platform/web/WebTestHooks.h"
 
 namespace hf {
 
-WebBackend::WebBackend(std::set<std::string> scenesBackLeaves)
-    : files_(memory_, kDataDir, kStorageKeyPrefix),
-      renderer_(files_),
-      scenesBackLeaves_(std::move(scenesBackLeaves)) {
+namespace {
+
+BrowserStorageFileSystem* storedFolder = nullptr;  // the one page's, for WebStore.js
+
+}  // namespace
+
+WebBackend::WebBackend() : files_(memory_, kDataDir), renderer_(files_) {
     for (size_t i = 0; i < kPackedFileCount; ++i)
         memory_.Add(std::filesystem::path(kAssetDir) / kPackedFiles[i].path,
                     {kPackedFiles[i].bytes, kPackedFiles[i].size});
     hfPageStart();
-    int size[2];
-    hfSyncCanvas(size);  // before the context, which then makes its buffers once
-    screen_ = {size[0], size[1]};
+    ReadPageSize();  // before the context, which then makes its buffers once
     webgl_ = hfGlStart() != 0;
-    files_.Restore();  // blocked storage: the store starts empty and says so when it saves
+    std::string why;
+    if (!files_.Restore(why))
+        storeProblem_ =
+            "web: " + why + ": the progress is kept in memory only and nothing is saved";
+    storedFolder = &files_;
 }
 
 bool WebBackend::RunLoop(Engine& engine) {
     engine_ = &engine;
     engine.AddSceneListener([this](const std::string& name) { ShowScene(name); });
+    if (!storeProblem_.empty()) LogLine(storeProblem_);
+    files_.OnStoredChange([&engine](const std::string& name, const std::string& before) {
+        Prefs& prefs = engine.GetPrefs();
+        if (name == prefs.StorePath().filename().string()) prefs.MergeStoredChange(before);
+    });
     ShowScene(engine.CurrentScene().Name());
     InstallWebTestHooks(engine, *this);
     if (!webgl_) {
@@ -63,15 +75,21 @@ void WebBackend::Frame() {
         return;
     }
     if (framesToRun_ > 0) --framesToRun_;
-    float dt = clock_.Next(hfFrameTime());
+    float dt = clock_.Next(hfFrameTime() / 1000);
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
-    if (engine_->QuitRequested()) EndGame();
 }
 
-void WebBackend::PollEvents(Input& input) {
+void WebBackend::ReadPageSize() {
     int size[2];
     hfSyncCanvas(size);
     screen_ = {size[0], size[1]};
+    int insets[4];
+    hfSafeInsets(insets);
+    insets_ = {insets[0], insets[1], insets[2], insets[3]};
+}
+
+void WebBackend::PollEvents(Input& input) {
+    ReadPageSize();
     float records[4 * kEventsPerRead];
     int count = kEventsPerRead;
     while (count == kEventsPerRead) {
@@ -87,6 +105,10 @@ void WebBackend::PollEvents(Input& input) {
 
 void WebBackend::Present(const DrawList& list) {
     if (!renderer_.Draw(list)) return;
+    if (!spriteShown_ && renderer_.DrewSprite()) {
+        spriteShown_ = true;
+        hfFirstSpritePresented();
+    }
     if (presented_++ > 0) return;
     hfFirstFramePresented();
     LogLine("web: first frame presented");
@@ -113,18 +135,30 @@ void WebBackend::ReportFatal(const std::string& message) {
     hfShowStatus(("hexfill cannot go on: " + message).c_str());
 }
 
+void WebBackend::ShareText(const std::string& text) { hfShareText(text.c_str()); }
+
 void WebBackend::ShowScene(const std::string& name) {
     hfSetScene(name.c_str());
-    hfSetBackTrap(scenesBackLeaves_.count(name) == 0);
-}
-
-void WebBackend::EndGame() {
-    emscripten_cancel_main_loop();
-    hfSetBackTrap(0);
-    LogLine("web: the game has ended");
-    hfShowStatus("hexfill has ended. Reload the page to play again.");
+    hfSetBackTrap(engine_->Config().rootScenes.count(name) == 0);
 }
 
 std::unique_ptr<PlatformBackend> CreateWebBackend() { return std::make_unique<WebBackend>(); }
 
 }  // namespace hf
+
+// Called by WebStore.js.
+extern "C" {
+
+// Another tab stored `size` bytes as file `name` (`present` 0: it removed the
+// file) over the `beforeSize` bytes this page last knew committed there; both
+// buffers come from malloc and are freed here.
+EMSCRIPTEN_KEEPALIVE void hfStoreChanged(const char* name, char* bytes, int size, int present,
+                                         char* before, int beforeSize) {
+    std::string now(bytes, static_cast<size_t>(size)), was(before, static_cast<size_t>(beforeSize));
+    std::free(bytes);
+    std::free(before);
+    if (hf::storedFolder) hf::storedFolder->TakeStoredChange(name, now, present != 0, was);
+}
+
+EMSCRIPTEN_KEEPALIVE void hfStoreSays(const char* line) { hf::LogLine(line); }
+}

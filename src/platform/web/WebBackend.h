@@ -4,17 +4,19 @@
 // animation frame, timed by the frames' timestamps); while the page is hidden
 // no frame runs and the clock restarts on return. Files live in memory (the
 // assets are built into the program: PackedAssets.h) with the data folder
-// kept in local storage (LocalStorageFileSystem.h). Escape, the browser's back and the
-// page's on-screen back control are the Escape key; in every scene but those
-// named "back leaves", a history entry keeps the browser's back inside the game.
+// kept in the page's store (BrowserStorageFileSystem.h); another tab's save
+// is merged into this one's preferences (Prefs::MergeStoredChange). Escape,
+// the browser's back and the page's on-screen back control are the Escape
+// key; in every scene but those named "back leaves", a history entry keeps
+// the browser's back inside the game.
 #pragma once
 
 #include <set>
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/web/FrameClock.h"
-#include "platform/web/LocalStorageFileSystem.h"
+#include "platform/core/FrameClock.h"
+#include "platform/web/BrowserStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -23,20 +25,24 @@ namespace hf {
 
 class WebBackend final : public PlatformBackend {
 public:
-    // In the scenes named in `scenesBackLeaves` the browser's back leaves the page.
-    explicit WebBackend(std::set<std::string> scenesBackLeaves = {});
+    // In the engine's root scenes (EngineConfig) the browser's back leaves the page.
+    WebBackend();
 
     const char* Name() const override { return "web"; }
     // Hands the frames to the browser and returns false at once.
     bool RunLoop(Engine& engine) override;
     void PollEvents(Input& input) override;
     ScreenSize GetScreenSize() const override { return screen_; }
+    // The page's safe-area insets, as the last frame read them.
+    ScreenInsets SafeInsets() const override { return insets_; }
     void Present(const DrawList& list) override;
     // True while the picture shown is not all of the last list presented:
     // images still on their way, or a WebGL context lost and made again.
     bool RedrawRequested() const override { return renderer_.Behind(); }
     bool Suspended() const override;
     bool CloseRequested() const override { return false; }
+    // A page cannot close itself: Escape in the menu leaves the game playable.
+    bool CanQuit() const override { return false; }
     // The browser calls a frame every display refresh: nothing waits.
     void WakeLoop() override {}
     FileSystem& Files() override { return files_; }
@@ -47,6 +53,8 @@ public:
     AudioOut& AudioOutput() override { return audio_; }
     // Stops the frames and shows the message on the page.
     void ReportFatal(const std::string& message) override;
+    // The share sheet where the browser has one, else the clipboard.
+    void ShareText(const std::string& text) override;
 
     long FramesPresented() const { return presented_; }
     // Every frame then lasts `seconds` whatever the clock says, as in the
@@ -60,28 +68,29 @@ public:
 
     static constexpr const char* kDataDir = "/data";
     static constexpr const char* kAssetDir = "/assets";
-    static constexpr const char* kStorageKeyPrefix = "hexfill/";
     static constexpr int kEventsPerRead = 256;
 
 private:
     static void RunFrame(void* backend);
     void Frame();
     void ShowScene(const std::string& name);
-    void EndGame();
+    void ReadPageSize();
 
     MemoryFileSystem memory_;
-    LocalStorageFileSystem files_;
+    BrowserStorageFileSystem files_;
+    std::string storeProblem_;  // why the store cannot be used, said once the log is there
     WebRenderer renderer_;
     WebAudio audio_;
-    std::set<std::string> scenesBackLeaves_;
     Engine* engine_ = nullptr;
     FrameClock clock_;
     ScreenSize screen_;
+    ScreenInsets insets_;
     bool webgl_ = false;
     int hideCount_ = 0;
     float fixedFrameTime_ = 0;
     long framesToRun_ = -1;
     long presented_ = 0;
+    bool spriteShown_ = false;
 };
 
 std::unique_ptr<PlatformBackend> CreateWebBackend();

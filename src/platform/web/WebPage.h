@@ -1,7 +1,7 @@
 // The page side of the web backend, written in JavaScript (WebPage.js, linked
 // with emcc --js-library): the canvas and its WebGL drawing, images and texts
-// as textures, input, visibility, back navigation, local storage and the
-// status line. Strings are UTF-8; sizes are device pixels.
+// as textures, input, visibility, back navigation and the status line
+// (the data folder's store is WebStore.h). Strings are UTF-8; sizes are device pixels.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,15 @@ void hfSetBackTrap(int on);
 void hfSetScene(const char* name);
 // Shows `text` over the page in place of the game.
 void hfShowStatus(const char* text);
+// Hands `text` to the browser's share sheet (navigator.share) where it has
+// one, else to the clipboard; the test hooks keep it as the last shared text.
+void hfShareText(const char* text);
 // Marks the first frame drawn (performance mark "hexfill-first-frame"), takes
 // the page's loading sign away and starts fetching the rest of the first
 // screens' images.
 void hfFirstFramePresented(void);
+// Marks the first frame that shows a sprite's image (performance mark "hexfill-first-sprite").
+void hfFirstSpritePresented(void);
 // Defines Module.hexfillQuery and the other hooks the browser tests read.
 void hfInstallTestHooks(void);
 
@@ -62,15 +67,4 @@ int hfImageState(int texture);
 // the left and right padding, in texture pixels.
 int hfTextTexture(const char* text, int px, int align, int* metrics);
 void hfTextureFree(int texture);
-
-// --- local storage: 0 done, 1 full, 2 blocked (private mode, storage disabled)
-int hfStorageWrite(const char* key, const char* data, int size);
-int hfStorageRemove(const char* key);
-// The rest of every key that starts with `prefix` (none holding "/" or a line
-// break), one a line, in a buffer to free(); null, with `error` set, when
-// storage cannot be read.
-char* hfStorageNames(const char* prefix, int* error);
-// The bytes stored under `key` in a buffer to free(), their count in `size`;
-// null when there are none.
-char* hfStorageRead(const char* key, int* size);
 }

@@ -11,6 +11,7 @@ var LibraryHexfillPage = {
     textures: {},
     states: {},
     nextId: 1,
+    lastShared: null,  // the last line hfShareText handed on
     early: {},
     generation: 0,
     events: [],
@@ -240,16 +241,21 @@ var LibraryHexfillPage = {
     // premultiplied as the blending wants), else through an <img>.
     decode: function(url) {
       if (typeof createImageBitmap === 'function') {
-        return fetch(url).then(function(response) {
-          if (!response.ok) throw new Error(url + ': ' + response.status);
-          return response.blob();
-        }).then(function(blob) {
+        return HF.fetchImageFile(url).then(function(blob) {
           return createImageBitmap(blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
         });
       }
       var img = new Image();
       img.src = url;
       return img.decode().then(function() { return img; });
+    },
+
+    // The file at `url` as a blob: the one the page began fetching as it started
+    // (Module.hexfillBootFetches, WebPrelude.js), else a new fetch.
+    fetchImageFile: function(url) {
+      var started = Module['hexfillBootFetches'], blob = started[url];
+      delete started[url];
+      return blob || Module['hexfillFetchFile'](url);
     },
 
     // The first screens' images (Module.hexfillFirstImages, from the build),
@@ -267,26 +273,6 @@ var LibraryHexfillPage = {
       var ctx = HF.textCanvas.getContext('2d');
       ctx.font = 'bold ' + px + 'px ' + HF.fonts;
       return ctx;
-    },
-
-    storageError: function(e) {
-      var full = e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014 ||
-                       e.name === 'NS_ERROR_DOM_QUOTA_REACHED');
-      return full ? 1 : 2;
-    },
-
-    // Bytes as a string of char codes 0-255, which local storage keeps exactly.
-    bytesToString: function(bytes) {
-      var parts = [];
-      for (var i = 0; i < bytes.length; i += 8192)
-        parts.push(String.fromCharCode.apply(null, bytes.subarray(i, i + 8192)));
-      return parts.join('');
-    },
-
-    stringToBytes: function(text) {
-      var bytes = new Uint8Array(text.length);
-      for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
-      return bytes;
     },
 
     // The frame from one place to another (each a FramePoint, WebFrame.h), its
@@ -459,6 +445,30 @@ var LibraryHexfillPage = {
     else document.body.textContent = text;
   },
 
+  hfShareText__deps: ['$HF'],
+  hfShareText: function(text) {
+    text = UTF8ToString(text);
+    HF.lastShared = text;  // for the browser tests (Module.hexfillLastShared)
+    var refused = function(e) { console.warn('share: ' + (e && e.message ? e.message : e)); };
+    var copy = function() {
+      if (navigator.clipboard) navigator.clipboard.writeText(text).catch(refused);
+      else refused('the browser offers neither a share sheet nor a clipboard');
+    };
+    try {
+      // A sheet the player closed is an answer; one the browser refused leaves the clipboard.
+      if (navigator.share) {
+        navigator.share({text: text}).catch(function(e) {
+          if (e && e.name === 'AbortError') return;
+          copy();
+        });
+      } else {
+        copy();
+      }
+    } catch (e) {
+      refused(e);
+    }
+  },
+
   hfFirstFramePresented__deps: ['$HF'],
   hfFirstFramePresented: function() {
     performance.mark('hexfill-first-frame');
@@ -467,12 +477,15 @@ var LibraryHexfillPage = {
     HF.fetchEarlyImages();
   },
 
+  hfFirstSpritePresented: function() { performance.mark('hexfill-first-sprite'); },
+
   hfInstallTestHooks__deps: ['$HF'],
   hfInstallTestHooks: function() {
     Module['hexfillScene'] = function() { return HF.scene; };
     Module['hexfillFrames'] = function() { return _hfTestFrames(); };
     Module['hexfillPresented'] = function() { return _hfTestPresented(); };
     Module['hexfillTime'] = function() { return _hfTestTime(); };
+    Module['hexfillPaused'] = function() { return !!_hfTestPaused(); };
     Module['hexfillSetFrameTime'] = function(seconds) { _hfTestSetFrameTime(seconds || 0); };
     Module['hexfillRunFrames'] = function(frames) { _hfTestRunFrames(frames); };
     Module['hexfillFramesToRun'] = function() { return _hfTestFramesToRun(); };
@@ -485,6 +498,10 @@ var LibraryHexfillPage = {
     Module['hexfillPrefFloat'] = function(key) {
       return HF.withStackString(key, _hfTestPrefFloat);
     };
+    Module['hexfillAsk'] = function(question) {
+      return HF.withStackString(question, function(q) { return UTF8ToString(_hfTestAsk(q)); });
+    };
+    Module['hexfillLastShared'] = function() { return HF.lastShared; };
     Module['hexfillQuery'] = function(path) {
       return HF.withStackString(path, function(p) {
         var object = _hfTestFind(p);
@@ -589,59 +606,6 @@ var LibraryHexfillPage = {
     if (HF.textures[id] && !HF.gl.isContextLost()) HF.gl.deleteTexture(HF.textures[id]);
     delete HF.textures[id];
     delete HF.states[id];
-  },
-
-  hfStorageWrite__deps: ['$HF'],
-  hfStorageWrite: function(key, data, size) {
-    try {
-      window.localStorage.setItem(UTF8ToString(key),
-                                  HF.bytesToString(HEAPU8.subarray(data, data + size)));
-      return 0;
-    } catch (e) {
-      return HF.storageError(e);
-    }
-  },
-
-  hfStorageRemove__deps: ['$HF'],
-  hfStorageRemove: function(key) {
-    try {
-      window.localStorage.removeItem(UTF8ToString(key));
-      return 0;
-    } catch (e) {
-      return HF.storageError(e);
-    }
-  },
-
-  hfStorageNames__deps: ['$HF', 'malloc'],
-  hfStorageNames: function(prefix, error) {
-    prefix = UTF8ToString(prefix);
-    try {
-      var store = window.localStorage, names = [];
-      for (var i = 0; i < store.length; i++) {
-        var key = store.key(i), name = key.slice(prefix.length);
-        if (key.indexOf(prefix) === 0 && name && !/[\/\n]/.test(name)) names.push(name);
-      }
-      var text = names.join('\n'), size = lengthBytesUTF8(text) + 1, out = _malloc(size);
-      stringToUTF8(text, out, size);
-      return out;
-    } catch (e) {
-      HEAP32[error >> 2] = HF.storageError(e);
-      return 0;
-    }
-  },
-
-  hfStorageRead__deps: ['$HF', 'malloc'],
-  hfStorageRead: function(key, size) {
-    try {
-      var text = window.localStorage.getItem(UTF8ToString(key));
-      if (text === null) return 0;
-      var bytes = HF.stringToBytes(text), out = _malloc(Math.max(bytes.length, 1));
-      HEAPU8.set(bytes, out);
-      HEAP32[size >> 2] = bytes.length;
-      return out;
-    } catch (e) {
-      return 0;
-    }
   }
 };
 

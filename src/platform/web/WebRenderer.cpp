@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/PolylineStroke.h"
-#include "platform/Resources.h"
+#include "platform/render/PolylineStroke.h"
+#include "platform/scene/Resources.h"
 #include "platform/web/QuadProjection.h"
 #include "platform/web/WebPage.h"
 
@@ -39,17 +39,22 @@ bool WebRenderer::Draw(const DrawList& list) {
     }
     frame_.vertices.clear();
     frame_.batches.clear();
+    const ScreenInsets& bleed = list.bleed;
+    offset_ = {static_cast<float>(bleed.left), static_cast<float>(bleed.bottom)};
+    const int width = list.width + bleed.left + bleed.right;
+    const int height = list.height + bleed.top + bleed.bottom;
     imagesLoading_ = false;
+    spritesDrawn_ = 0;
     for (const DrawItem& item : list) Add(item);
     EndFrame();
     waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
     behind_ = imagesLoading_;  // held back, or drawn without images still on their way
     if (imagesLoading_ && waitedFrames_ <= kMaxWaitFrames) return false;
-    KeptPart kept = backdrop_.Next(frame_, list.width, list.height);
-    if (kept.version != 0) AddKeptCopy(list.width, list.height);
+    KeptPart kept = backdrop_.Next(frame_, width, height);
+    if (kept.version != 0) AddKeptCopy(width, height);
     hfGlDraw(frame_.vertices.data(), frame_.VertexCount(), frame_.batches.data(),
-             frame_.BatchCount(), list.originX, list.originY, list.width, list.height,
-             kept.end.batches, kept.end.vertex, kept.version);
+             frame_.BatchCount(), list.originX - bleed.left, list.originY - bleed.bottom, width,
+             height, kept.end.batches, kept.end.vertex, kept.version);
     return true;
 }
 
@@ -89,8 +94,9 @@ void WebRenderer::Add(const DrawItem& item) {
 
 void WebRenderer::AddSprite(const DrawItem& item) {
     SpriteImages::Image image = sprites_.Get(*item.sprite, imagesLoading_);
-    if (image.texture != 0)
-        AddQuad(item.corners, item.color, image.texture, true, image.opaque && item.color.a >= 1);
+    if (image.texture == 0) return;
+    AddQuad(item.corners, item.color, image.texture, true, image.opaque && item.color.a >= 1);
+    ++spritesDrawn_;
 }
 
 void WebRenderer::AddText(const DrawItem& item) {
@@ -134,7 +140,8 @@ void WebRenderer::AddQuad(const Vec2 (&corners)[4], Color colour, int texture, b
 }
 
 void WebRenderer::AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]) {
-    frame_.vertices.push_back({p.x, p.y, s, t, q, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    frame_.vertices.push_back(
+        {p.x + offset_.x, p.y + offset_.y, s, t, q, {rgba[0], rgba[1], rgba[2], rgba[3]}});
     frame_.batches.back() += 1;
 }
 

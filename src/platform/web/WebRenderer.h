@@ -4,7 +4,7 @@
 // opaque go without blending, and a clear is the GPU's own. Sprites seen in
 // perspective are mapped projectively (QuadProjection.h), as the desktop maps them.
 // A start of the frame that stays the same is copied from a picture kept of
-// it (KeptBackdrop.h).
+// it (KeptBackdrop.h). The list is drawn over its area and its bleed.
 //
 // While an image a frame needs is still on its way, the frame is not drawn
 // and the page keeps showing the last one, for at most kMaxWaitFrames: a new
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/web/CanvasTexts.h"
 #include "platform/web/KeptBackdrop.h"
 #include "platform/web/SpriteImages.h"
@@ -34,6 +34,8 @@ public:
     // it was held back or drawn without images still on their way, or the
     // WebGL context has been lost and made again since.
     bool Behind() const { return behind_ || hfGlGeneration() != generation_; }
+    // True when the last list drawn put at least one sprite's image on the screen.
+    bool DrewSprite() const { return spritesDrawn_ > 0; }
 
     static constexpr int kMaxWaitFrames = 30;
     static constexpr int kWhiteTexture = 0;  // for shapes without an image
@@ -58,9 +60,11 @@ private:
     WebFrame frame_;  // scratch, reused every frame
     KeptBackdrop backdrop_;
     std::vector<Vec2> edges_;  // a line's outline
+    Vec2 offset_;              // from the list's area to the drawn extent, its bleed included
     bool imagesLoading_ = false;
     bool behind_ = false;
     int waitedFrames_ = 0;
+    int spritesDrawn_ = 0;  // sprites with their texture, in the list being drawn
     int generation_ = 0;
 };
 

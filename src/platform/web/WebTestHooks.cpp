@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Prefs.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/store/Prefs.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebPage.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 Engine* hookedEngine = nullptr;
 WebBackend* hookedBackend = nullptr;
+std::function<std::string(const std::string&)> testAnswers;
 
 // The first camera by depth that draws the object's layer, as the runner takes it.
 const Object* CameraDrawing(const Object& object) {
@@ -40,12 +41,24 @@ void InstallWebTestHooks(Engine& engine, WebBackend& backend) {
     hfInstallTestHooks();
 }
 
+void SetWebTestAnswers(std::function<std::string(const std::string& question)> answer) {
+    testAnswers = std::move(answer);
+}
+
 }  // namespace hf
 
 using hf::hookedBackend;
 using hf::hookedEngine;
+using hf::testAnswers;
 
 extern "C" {
+
+// The answer stays valid until the next question.
+EMSCRIPTEN_KEEPALIVE const char* hfTestAsk(const char* question) {
+    static std::string answer;
+    answer = testAnswers ? testAnswers(question) : "";
+    return answer.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE double hfTestFrames() {
     return static_cast<double>(hookedEngine->FrameCount());
@@ -54,6 +67,9 @@ EMSCRIPTEN_KEEPALIVE double hfTestFrames() {
 EMSCRIPTEN_KEEPALIVE double hfTestPresented() {
     return static_cast<double>(hookedBackend->FramesPresented());
 }
+
+// 1 while a full-screen ad pauses the game.
+EMSCRIPTEN_KEEPALIVE int hfTestPaused() { return hookedEngine->Paused(); }
 
 EMSCRIPTEN_KEEPALIVE double hfTestTime() { return hookedEngine->Time(); }
 

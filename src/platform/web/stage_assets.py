@@ -9,7 +9,8 @@ image the PNG chunks that say what it is: its header (size and colour type),
 its text chunks (the art's nominal size) and whether it has transparency;
 not its pixels nor its palette, which are fetched by URL (PackedAssets.h). STAGE/first-images.js
 lists the images the boot and menu scenes name (and the ad banner the menu
-shows), for the page to fetch as soon as the first frame is drawn;
+shows), for the page to fetch as soon as the first frame is drawn, and apart
+those of the boot scene, which the page fetches as it starts;
 STAGE/first-load.json lists the same with the game's own files.
 """
 import json
@@ -40,9 +41,9 @@ def png_header(data: bytes, name: str) -> bytes:
     return b"".join(out)
 
 
-def first_images(assets: pathlib.Path) -> list:
-    names = set(FIRST_EXTRA_IMAGES)
-    for scene in FIRST_SCENES:
+def scene_images(assets: pathlib.Path, scenes, extra=()) -> list:
+    names = set(extra)
+    for scene in scenes:
         text = (assets / "scenes" / f"{scene}.scene").read_text()
         names.update(re.findall(r"\bpath=(\S+)", text))
     return sorted(f"assets/{n}.png" for n in names if (assets / f"{n}.png").is_file())
@@ -94,9 +95,11 @@ def main() -> None:
             data = png_header(data, str(source))
         packed.append((source.relative_to(assets).as_posix(), data))
     write_if_changed(stage / "AssetPack.cpp", asset_pack(packed))
-    images = first_images(assets)
+    images = scene_images(assets, FIRST_SCENES, FIRST_EXTRA_IMAGES)
+    boot = scene_images(assets, FIRST_SCENES[:1])
     write_if_changed(stage / "first-images.js",
-                     f"Module['hexfillFirstImages'] = {json.dumps(images)};\n".encode())
+                     (f"Module['hexfillFirstImages'] = {json.dumps(images)};\n"
+                      f"Module['hexfillBootImages'] = {json.dumps(boot)};\n").encode())
     first = ["hexfill.js", "hexfill.wasm"] + images
     write_if_changed(stage / "first-load.json", (json.dumps(first, indent=1) + "\n").encode())
 

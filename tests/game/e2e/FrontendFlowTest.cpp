@@ -4,22 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/GameBehaviours.h"
+#include "game/daily/DailyLevel.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
-#include "platform/Object.h"
-#include "platform/Prefs.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/math/CameraMath.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/runner/ScriptRunner.h"
+#include "platform/scene/Object.h"
+#include "platform/store/Prefs.h"
 #include "support/ScratchFolder.h"
 
 namespace game {
@@ -105,31 +107,43 @@ protected:
     // Drags every piece of the level in play from the tray to its solution place,
     // with pauses between them so that the play lasts over a second.
     std::string SolveScript() {
+        const Board solution = SolutionInPlay();
+        const hf::ScreenSize screen = Engine().Screen();
+        const PlayLayout layout =
+            LayoutFor(static_cast<float>(screen.width) / static_cast<float>(screen.height),
+                      LayoutDifficulty());
         std::string script;
         for (int k = 0; k < PlayScript::kSlots; ++k) {
             hf::Object* group =
                 Engine().CurrentScene().Find("MastCubesGroup/MastCube" + std::to_string(k));
             if (!group || group->ChildCount() == 0) break;
             hf::Vec3 local = group->Child(0)->LocalPosition();
-            auto [row, col] = SolutionAnchor(k);
-            const hf::ScreenSize screen = Engine().Screen();
-            const PlayLayout layout =
-                LayoutFor(static_cast<float>(screen.width) / static_cast<float>(screen.height),
-                          MenuScript::SelDiff);
-            const hf::Vec2 centre = layout.lattice.CentreOf({row, col});
+            // The anchor: the lowest row's leftmost cell of piece k in the solution.
+            const hf::Vec2 centre = layout.lattice.CentreOf(solution.SolutionOf(k).front());
             hf::Vec3 finger{centre.x - local.x, centre.y - local.y - layout.dragLift, 0};
             script += "wait 0.4\ndrag " + ScreenText(group->Child(0)->WorldPosition()) + " " +
                       ScreenText(finger) + " 3\nwait 0.15\n";
         }
         return script;
     }
-    // The lowest row's leftmost cell of piece k in the solution of the level chosen.
-    static std::pair<int, int> SolutionAnchor(int k) {
+    // The day of the daily puzzle the navigation state chose, if it chose one.
+    static std::optional<CalendarDate> DayInPlay() {
+        return DateFromNumber(navigationState.DailyDate);
+    }
+    // The level chosen, every cell free: the day's, or the built-in level's.
+    static Board SolutionInPlay() {
+        const std::optional<CalendarDate> day = DayInPlay();
+        const std::string definition =
+            day ? DailyDefinition(*day)
+                : std::string(LevelDefinition(MenuScript::SelDiff, MenuScript::SelLevel));
         BoardModel level;
-        ParseDefinition(level, LevelDefinition(MenuScript::SelDiff, MenuScript::SelLevel));
+        ParseDefinition(level, definition);
         IndexPieces(level);
-        const Cell anchor = Board(level).SolutionOf(k).front();
-        return {anchor.row, anchor.col};
+        return Board(level);
+    }
+    static int LayoutDifficulty() {
+        const std::optional<CalendarDate> day = DayInPlay();
+        return day ? DailyLayoutDifficulty(*day) : MenuScript::SelDiff;
     }
 
     // Each cell's marker and texts as level selection shows them.
@@ -305,6 +319,63 @@ TEST_F(FrontendFlowTest, AdCallsOfTheRunFollowTheSchedule) {
     EXPECT_EQ(Output("ads: "), expected);
     EXPECT_EQ(Output("log: Reload"),
               (Lines{"log: Reload  Interstitial ", "log: Reload  Interstitial "}));
+}
+
+// The daily puzzle from the menu's button, won after midnight: it counts for
+// the day it was opened, again replays that day, back and home lead to the
+// menu; the next day's win from the runner's "daily" makes a streak of two,
+// which the menu then shows.
+TEST_F(FrontendFlowTest, TheDailyPuzzleCountsForTheDayItWasOpened) {
+    Launch();
+    ASSERT_EQ(Run("today 2027-01-06\nwait 1.4\ntap @MenuPanel/Canvas/PbDaily\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "MainGame");
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/PbHint/Text").GetText()->text, "2");
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "01-06");
+    ASSERT_EQ(Run("today 2027-01-07\n" + SolveScript() +
+                  "wait 2.5\ntap @FinalPanel/FinalGroupDaily/done_share\nwait 1\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_FALSE(At("FinalPanel/FinalGroup").ActiveSelf());
+    EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
+    hf::Prefs& prefs = Engine().GetPrefs();
+    EXPECT_GE(prefs.GetFloat("DailyTime_20270106"), 1.0f);
+    EXPECT_EQ(prefs.GetFloat("DailyTime_20270107"), 0);
+    EXPECT_EQ(prefs.GetInt("DailyLast"), 20270106);
+    EXPECT_EQ(prefs.GetInt("DailyStreak"), 1);
+    EXPECT_EQ(prefs.GetInt("RecordAllCount"), 0) << "a daily is no level of a difficulty";
+    EXPECT_EQ(Output("share: "), Lines{"share: hexfill daily 2027-01-06 " +
+                                       At("FinalPanel/TimeText").GetText3D()->text + " streak 1"});
+
+    ASSERT_EQ(Run("tap @FinalPanel/FinalGroupDaily/done_again\nwait 2\n"),
+              hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "01-06") << "not today";
+    ASSERT_EQ(Run("key escape\nwait 0.5\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "Menu");
+    EXPECT_FALSE(At("MenuPanel/Canvas/PbDaily/Streak").ActiveSelf()) << "a streak of 1";
+
+    ASSERT_EQ(Run("daily\nwait 2\n"), hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(
+        Run(SolveScript() + "wait 2.5\ntap @FinalPanel/FinalGroupDaily/done_home\nwait 0.5\n"),
+        hf::ScriptRunner::kExitDone);
+    ASSERT_EQ(Engine().CurrentScene().Name(), "Menu");
+    EXPECT_EQ(prefs.GetInt("DailyLast"), 20270107);
+    EXPECT_EQ(prefs.GetInt("DailyStreak"), 2);
+    EXPECT_TRUE(At("MenuPanel/Canvas/PbDaily/Streak").ActiveSelf());
+    EXPECT_EQ(At("MenuPanel/Canvas/PbDaily/Streak").GetText()->text, "2 days in a row");
+}
+
+TEST_F(FrontendFlowTest, TodayTakesOnlyRealDaysAndDailyOnTheFirstLineSkipsTheMenu) {
+    Launch();
+    for (const char* bad : {"2027-02-29", "2027-1-5", "tomorrow"}) {
+        std::istringstream in(std::string("today ") + bad + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(runner_->Run(in, "bad.script", out, err), hf::ScriptRunner::kExitScriptError);
+        EXPECT_NE(err.str().find("is not a real day written YYYY-MM-DD"), std::string::npos)
+            << err.str();
+    }
+    ASSERT_EQ(Run("today 2028-02-29\ndaily\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
+    EXPECT_EQ(Output("scene: "), Lines{"scene: MainGame"}) << "the boot's switch never comes";
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "02-29");
 }
 
 }  // namespace

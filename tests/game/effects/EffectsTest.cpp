@@ -5,7 +5,7 @@
 #include "../../platform/EngineFixture.h"
 #include "game/GameBehaviours.h"
 #include "game/effects/MoonToMove.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "support/ExpectNear.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "../GameFixture.h"
 #include "game/frontend/SoundSetting.h"
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 
 namespace game::test {
 

@@ -1,10 +1,12 @@
 // Level selection as shipped: the grid's cell states for the records in the
 // store, the caption and best times, the page buttons, the cell choice and the
 // ways back to the menu.
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "FrontendFixture.h"
-#include "platform/DrawListBuilder.h"
+#include "platform/render/DrawListBuilder.h"
 #include "support/BuildFault.h"
 #include "support/ExpectNear.h"
 #include "support/RectOverlap.h"
@@ -145,6 +147,25 @@ TEST_F(LevelScriptTest, RecordsAreThoseOfTheSelectedDifficultyAndNegativesReadAs
     EXPECT_FLOAT_EQ(LevelScript::RecordTime[7], 0);
     EXPECT_FLOAT_EQ(LevelScript::RecordTime[499], 9);
     ExpectCell(0, CellState::Current, "1", "");
+}
+
+// Another copy of the game saved into the store (a second browser tab): the grid
+// shows the merged records a frame later, without leaving the scene.
+TEST_F(LevelScriptTest, AnotherCopysSaveShowsInTheGridAtOnce) {
+    OpenLevel([](hf::Prefs& prefs) {
+        prefs.SetInt("RunMaxLevel_0", 2);
+        prefs.SetFloat("RecordTime_0_0", 30);
+    });
+    hf::Prefs& prefs = engine_->GetPrefs();
+    std::stringstream before;
+    before << std::ifstream(prefs.StorePath()).rdbuf();
+    std::ofstream(prefs.StorePath(), std::ios::trunc) << hf::EncodePrefs(
+        {{{"RunMaxLevel_0", 3}}, {{"RecordTime_0_0", 30}, {"RecordTime_0_2", 75}}});
+    prefs.MergeStoredChange(before.str());
+    Frames(2, kDt);
+    ExpectCell(0, CellState::Completed, "1", "00:30");
+    ExpectCell(2, CellState::Completed, "3", "01:15");
+    ExpectCell(3, CellState::Current, "4", "");
 }
 
 TEST_F(LevelScriptTest, APageBeyondThePageCountOpensThePageZeroGrid) {

@@ -1,6 +1,9 @@
 // The main menu as shipped: title and help by display language, the play and
 // help buttons with their locks, and the Escape key.
 #include "FrontendFixture.h"
+#include "game/daily/Today.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/store/Prefs.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,8 @@ constexpr const char* kHelpZh = "MenuPanel/Canvas/HelpZh";
 constexpr const char* kPlay0 = "MenuPanel/Canvas/PbPlay0";
 constexpr const char* kPlay1 = "MenuPanel/Canvas/PbPlay1";
 constexpr const char* kHelp = "MenuPanel/Canvas/PbHelp";
+constexpr const char* kDaily = "MenuPanel/Canvas/PbDaily";
+constexpr const char* kStreak = "MenuPanel/Canvas/PbDaily/Streak";
 
 class MenuScriptTest : public test::FrontendFixture {
 protected:
@@ -106,6 +111,49 @@ TEST_F(MenuScriptTest, ClosingTheHelpLocksTheButtonsForHalfASecondOnce) {
     Wait(0.2f);
     Tap(kHelp);
     EXPECT_TRUE(Shown(kHelpEn));
+}
+
+// The daily button goes straight to the play scene with today's date as the
+// day in play; a play button afterwards gives the built-in selection back.
+TEST_F(MenuScriptTest, DailyOpensTodaysPuzzleAndAPlayButtonLeavesIt) {
+    SetToday(ParseDate("2027-03-14"));
+    OpenMenu();
+    Tap(kDaily);
+    EXPECT_EQ(SceneName(), "MainGame");
+    EXPECT_EQ(navigationState.DailyDate, 20270314);
+    EXPECT_FALSE(StartScript::InterstitialShowFlag) << "the interstitial is for level selection";
+    OpenMenu();
+    Tap(kPlay0);
+    EXPECT_EQ(SceneName(), "Level");
+    EXPECT_EQ(navigationState.DailyDate, 0);
+}
+
+TEST_F(MenuScriptTest, TheDailyButtonShowsAStreakOfTwoOrMoreInTheDisplayLanguage) {
+    SetToday(ParseDate("2027-03-14"));
+    struct Case {
+        int streak, last;
+        const char* language;
+        const char* shown;  // nullptr: hidden
+    };
+    const Case cases[] = {
+        {0, 0, "English", nullptr},
+        {1, 20270314, "English", nullptr},
+        {2, 20270314, "English", "2 days in a row"},
+        {5, 20270313, "Chinese", "连续 5 天"},
+        {5, 20270312, "English", nullptr},  // a day missed
+    };
+    for (const Case& c : cases) {
+        engine_.reset();  // the store's folder is then free for this case's records
+        {
+            hf::Prefs store(root_ / "data", hf::PosixFiles());
+            store.SetInt("DailyStreak", c.streak);
+            store.SetInt("DailyLast", c.last);
+        }
+        StartScript::Langauge = c.language;
+        OpenMenu();
+        EXPECT_EQ(Shown(kStreak), c.shown != nullptr) << c.streak << " " << c.last;
+        if (c.shown) EXPECT_EQ(TextOf(kStreak), c.shown);
+    }
 }
 
 TEST_F(MenuScriptTest, EscapeQuitsFromTheMenuAndFromTheHelp) {

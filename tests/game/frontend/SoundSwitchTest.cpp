@@ -2,8 +2,8 @@
 // the store, the setting read at boot, the help panel, and its place beside
 // the other buttons on every screen shape.
 #include "FrontendFixture.h"
-#include "platform/DrawListBuilder.h"
-#include "platform/Resources.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/scene/Resources.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "PlayFixture.h"
 #include "game/level/LevelTables.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/runner/ScriptRunner.h"
 #include "support/ScratchFolder.h"
 
 namespace game::test {

@@ -2,6 +2,7 @@
 // panel's camera, their cool-down, and leaving the play scene with Escape or
 // the HUD's back button.
 #include "PlayFixture.h"
+#include "game/records/RecordKeys.h"
 
 namespace game::test {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
         ASSERT_TRUE(At("FinalPanel").ActiveSelf());
         EXPECT_EQ(At("FinalPanel/NewBest").ActiveSelf(), beaten);
     }
+}
+
+// Another copy of the game won while this one played (a second browser tab, merged
+// into the store): the completion counts on top of the store as it is then.
+TEST_F(PlayFinalPanel, CountsOnTopOfTheStoreAsItIsAtCompletion) {
+    StartFixtureRested();
+    hf::Prefs& prefs = engine_->GetPrefs();
+    const int diff = MenuScript::SelDiff, level = MenuScript::SelLevel;
+    prefs.SetInt(records::kRecordAllCountKey, 9);
+    prefs.SetInt(records::RecordCountKey(diff, level), 4);
+    prefs.SetFloat(records::RecordTimeKey(diff, level), 1.0f);
+    PlaceAllBut(5, -1);
+    Run(kPanelFrames);
+    // Read because the clock's label shows whole seconds: the stored 1 s must be the better time.
+    ASSERT_GT(Play().clock.elapsed, 1);
+    EXPECT_EQ(prefs.GetInt(records::kRecordAllCountKey), 10);
+    EXPECT_EQ(prefs.GetInt(records::RecordCountKey(diff, level)), 5);
+    EXPECT_EQ(prefs.GetFloat(records::RecordTimeKey(diff, level)), 1.0f)
+        << "the better time stands";
+    EXPECT_FALSE(At("FinalPanel/NewBest").ActiveSelf());
 }
 
 // Three GUI passes see the same began phase; the button's cool-down lets one act.

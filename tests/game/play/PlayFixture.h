@@ -9,9 +9,9 @@
 #include "../GameFixture.h"
 #include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
-#include "platform/CameraMath.h"
-#include "platform/Prefs.h"
+#include "platform/math/CameraMath.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/store/Prefs.h"
 #include "support/ExpectNear.h"
 
 namespace game::test {

@@ -5,8 +5,8 @@
 
 #include "PlayFixture.h"
 #include "game/level/LevelTables.h"
-#include "platform/DrawListBuilder.h"
 #include "platform/posix/PosixPlatform.h"
+#include "platform/render/DrawListBuilder.h"
 #include "support/RectOverlap.h"
 
 namespace game::test {

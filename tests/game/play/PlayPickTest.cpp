@@ -98,3 +98,55 @@ TEST_F(PlayPick, EveryPointOfADrawnCellLiftsItsPiece) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// Where fingers play, the engine gives a reach: a touch that misses every cell but lands
+// within it of a tray piece's cell lifts that piece (the nearest one); placed pieces and
+// the engine without a reach keep to the drawn cells.
+class PlayTrayReach : public PlayPick {
+protected:
+    static constexpr float kReach = 66;  // pixels: 22 CSS px at a scale of 3
+
+    // A point `gap` pixels straight below the edge of the lowest cell of piece k.
+    hf::Vec3 BelowLowestCell(int k, float gap) {
+        const hf::Object& group = Group(k);
+        hf::Vec3 lowest = group.Child(0)->WorldPosition();
+        for (int i = 1; i < group.ChildCount(); ++i)
+            if (group.Child(i)->WorldPosition().y < lowest.y)
+                lowest = group.Child(i)->WorldPosition();
+        const float halfCell = LayoutShown(*engine_).lattice.stepX * group.LocalScale().x;
+        const float pixelsPerUnit = ScreenOf({0, 1, 0}).y - ScreenOf({0, 0, 0}).y;
+        return {lowest.x, lowest.y - halfCell - gap / pixelsPerUnit, 0};
+    }
+};
+
+TEST_F(PlayTrayReach, ATouchWithinReachOfATrayPieceLiftsItAndOneBeyondLiftsNothing) {
+    fingerReachPixels_ = kReach;
+    StartFixtureRested();
+    for (int k = 0; k < PieceCount(); ++k) {
+        SCOPED_TRACE("piece " + std::to_string(k));
+        EXPECT_EQ(PieceLiftedAt(BelowLowestCell(k, kReach * 0.8f)), k);
+        EXPECT_NE(PieceLiftedAt(BelowLowestCell(k, kReach * 1.3f)), k);
+    }
+}
+
+TEST_F(PlayTrayReach, WithoutAReachOnlyTheCellTakesTheTouch) {
+    StartFixtureRested();
+    for (int k = 0; k < PieceCount(); ++k)
+        EXPECT_EQ(PieceLiftedAt(BelowLowestCell(k, kReach * 0.5f)), -1) << "piece " << k;
+}
+
+TEST_F(PlayTrayReach, APlacedPieceTakesOnlyTouchesOnItsCells) {
+    fingerReachPixels_ = kReach;
+    StartFixtureRested();
+    const int inTray = PieceCount() - 1;
+    PlaceAllBut(PieceCount(), inTray);
+    for (int k = 0; k < inTray; ++k)
+        EXPECT_NE(PieceLiftedAt(BelowLowestCell(k, kReach * 0.5f)), k) << "placed piece " << k;
+    EXPECT_EQ(PieceLiftedAt(BelowLowestCell(inTray, kReach * 0.5f)), inTray);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "PlayFixture.h"
-#include "platform/Prefs.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/store/Prefs.h"
 
 namespace game::test {
 namespace {

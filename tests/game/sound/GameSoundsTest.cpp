@@ -7,8 +7,8 @@
 
 #include "game/GameBehaviours.h"
 #include "game/sound/GameSounds.h"
-#include "platform/Audio.h"
-#include "platform/AudioOut.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioOut.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/QuadMap.h"
+#include "platform/render/QuadMap.h"
 #include "platform/web/QuadProjection.h"
 
 namespace hf {

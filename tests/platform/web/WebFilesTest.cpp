@@ -1,7 +1,6 @@
 // The browser's files away from a browser: the in-memory file system's POSIX
-// answers, and the data folder kept in a stand-in for the page's local
-// storage (the WebPage.h storage calls are defined here), driven by the real
-// preferences store.
+// answers, and the data folder kept in a stand-in for the page's store (the
+// WebStore.h calls are defined here), driven by the real preferences store.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,21 +10,22 @@
 #include <map>
 #include <string>
 
-#include "../PrefsTestSupport.h"
-#include "platform/Prefs.h"
-#include "platform/web/LocalStorageFileSystem.h"
+#include "../store/PrefsTestSupport.h"
+#include "game/records/RecordMergeRules.h"
+#include "platform/store/Prefs.h"
+#include "platform/web/BrowserStorageFileSystem.h"
 #include "platform/web/MemoryFileSystem.h"
-#include "platform/web/WebPage.h"
+#include "platform/web/WebStore.h"
 
 namespace {
 
-// The page's local storage; `refusal` is what every call answers while it is
-// nonzero (1 full, 2 blocked).
-struct FakeStorage {
-    std::map<std::string, std::string> items;
-    int refusal = 0;
+// The page's store, as the game sees it: what the page holds, written at once.
+// `problem` is the reason it cannot be read, while it is set.
+struct FakeStore {
+    std::map<std::string, std::string> files;
+    std::string problem;
     int writes = 0;
-} storage;
+} store;
 
 char* Copy(const std::string& bytes) {
     char* out = static_cast<char*>(std::malloc(bytes.size() + 1));
@@ -38,36 +38,29 @@ char* Copy(const std::string& bytes) {
 
 extern "C" {
 
-int hfStorageWrite(const char* key, const char* data, int size) {
-    if (storage.refusal) return storage.refusal;
-    storage.items[key].assign(data, static_cast<size_t>(size));
-    ++storage.writes;
-    return 0;
-}
-
-int hfStorageRemove(const char* key) {
-    if (storage.refusal) return storage.refusal;
-    storage.items.erase(key);
-    return 0;
-}
-
-char* hfStorageNames(const char* prefix, int* error) {
-    if (storage.refusal) {
-        *error = storage.refusal;
+char* hfStoreNames(char** why) {
+    if (!store.problem.empty()) {
+        *why = Copy(store.problem);
         return nullptr;
     }
     std::string names;
-    for (const auto& [key, bytes] : storage.items)
-        if (key.starts_with(prefix)) names += key.substr(std::strlen(prefix)) + "\n";
+    for (const auto& [name, bytes] : store.files) names += name + "\n";
     return Copy(names);
 }
 
-char* hfStorageRead(const char* key, int* size) {
-    auto item = storage.items.find(key);
-    if (storage.refusal || item == storage.items.end()) return nullptr;
-    *size = static_cast<int>(item->second.size());
-    return Copy(item->second);
+char* hfStoreRead(const char* name, int* size) {
+    auto file = store.files.find(name);
+    if (file == store.files.end()) return nullptr;
+    *size = static_cast<int>(file->second.size());
+    return Copy(file->second);
 }
+
+void hfStoreWrite(const char* name, const char* data, int size) {
+    store.files[name].assign(data, static_cast<size_t>(size));
+    ++store.writes;
+}
+
+void hfStoreRemove(const char* name) { store.files.erase(name); }
 }
 
 namespace hf {
@@ -76,7 +69,6 @@ namespace {
 using testing::LogCatcher;
 
 constexpr const char* kData = "/data";
-constexpr const char* kPrefix = "hexfill/";
 
 TEST(MemoryFileSystemTest, AnswersAsPosixDoes) {
     MemoryFileSystem fs;
@@ -150,82 +142,109 @@ TEST(MemoryFileSystemTest, LockIsHeldUntilItsDescriptorCloses) {
     EXPECT_EQ(fs.SizeOf(again), 0);
 }
 
-class LocalStorageTest : public ::testing::Test {
+class BrowserStorageTest : public ::testing::Test {
 protected:
-    void SetUp() override { storage = {}; }
+    void SetUp() override { store = {}; }
 
-    // A fresh page: memory empty, the data folder brought back from storage.
+    // A fresh page: memory empty, the data folder brought back from the store,
+    // other tabs' saves merged by the records' rules, as the web backend does.
     struct Page {
-        Page() { files.Restore(); }
+        Page() {
+            game::records::SetRecordMergeRules(prefs);
+            files.OnStoredChange([this](const std::string&, const std::string& before) {
+                prefs.MergeStoredChange(before);
+            });
+        }
+        // Another tab's commit of `text` as prefs.txt over `before`, heard by this page.
+        void Hear(const std::string& text, const std::string& before) {
+            files.TakeStoredChange("prefs.txt", text, true, before);
+        }
         MemoryFileSystem memory;
-        LocalStorageFileSystem files{memory, kData, kPrefix};
+        BrowserStorageFileSystem files{memory, kData};
+        bool restored = [this] {
+            std::string why;
+            return files.Restore(why);
+        }();
+        Prefs prefs{kData, files};
     };
 };
 
-TEST_F(LocalStorageTest, StoreAndBackupOutliveThePage) {
+TEST_F(BrowserStorageTest, StoreAndBackupOutliveThePage) {
     {
         Page page;
-        Prefs prefs(kData, page.files);
-        prefs.SetInt("level", 1);
-        prefs.SetInt("level", 2);
+        page.prefs.SetInt("level", 1);
+        page.prefs.SetInt("level", 2);
         int log = page.files.OpenForAppend("/data/hexfill.log");
         page.files.WriteAll(log, "a line\n");
         page.files.Close(log);
     }
-    EXPECT_EQ(storage.items.count("hexfill/hexfill.log"), 0u) << "the log lives in memory only";
-    EXPECT_EQ(storage.items.count("hexfill/prefs.txt.tmp"), 0u);
-    Page next;
-    EXPECT_EQ(Prefs(kData, next.files).GetInt("level"), 2);
-    next.files.Unlink("/data/prefs.txt");  // the store lost: the backup holds the save before
-    Page third;
-    EXPECT_EQ(Prefs(kData, third.files).GetInt("level"), 1);
+    EXPECT_EQ(store.files.count("hexfill.log"), 0u) << "the log lives in memory only";
+    EXPECT_EQ(store.files.count("prefs.txt.tmp"), 0u);
+    EXPECT_EQ(Page().prefs.GetInt("level"), 2);
+    store.files.erase("prefs.txt");  // the store lost: the backup holds the save before
+    EXPECT_EQ(Page().prefs.GetInt("level"), 1);
 }
 
-TEST_F(LocalStorageTest, RefusedStorageKeepsValuesInMemoryWithOneLine) {
-    for (int refusal : {1, 2}) {
-        SCOPED_TRACE(refusal == 1 ? "full" : "blocked");
-        storage = {};
-        Page page;
-        Prefs prefs(kData, page.files);
-        prefs.SetInt("level", 1);
-        storage.refusal = refusal;
-        LogCatcher log;
-        prefs.SetInt("level", 2);
-        prefs.SetInt("level", 3);
-        EXPECT_EQ(prefs.GetInt("level"), 3);
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find(refusal == 1 ? std::strerror(ENOSPC) : std::strerror(EACCES)),
-                  std::string::npos)
-            << log.Lines()[0];
-        storage.refusal = 0;
-        Page next;
-        EXPECT_EQ(Prefs(kData, next.files).GetInt("level"), 1)
-            << "storage kept its last good store";
-    }
-}
-
-TEST_F(LocalStorageTest, BlockedAtStartTheGameStartsEmpty) {
-    {
-        Page page;
-        Prefs(kData, page.files).SetInt("level", 4);
-    }
-    storage.refusal = 2;
-    MemoryFileSystem memory;
-    LocalStorageFileSystem files(memory, kData, kPrefix);
-    EXPECT_FALSE(files.Restore());
-    EXPECT_EQ(errno, EACCES);
-    EXPECT_EQ(Prefs(kData, files).GetInt("level"), 0);
-}
-
-TEST_F(LocalStorageTest, UnchangedFilesAreNotWrittenAgain) {
+TEST_F(BrowserStorageTest, UnreadableStoreIsNeverWrittenAndThePageSaysNothingMore) {
+    { Page().prefs.SetInt("level", 4); }
+    const auto before = store.files;
+    store.problem = "the stored progress cannot be read (NotReadableError)";
+    LogCatcher log;
     Page page;
-    Prefs prefs(kData, page.files);
-    prefs.SetInt("level", 1);
-    int before = storage.writes;
+    EXPECT_FALSE(page.restored);
+    EXPECT_EQ(page.prefs.GetInt("level"), 0);
+    page.prefs.SetInt("level", 5);
+    EXPECT_EQ(page.prefs.GetInt("level"), 5) << "play goes on in memory";
+    EXPECT_EQ(store.files, before);
+    EXPECT_EQ(log.All(), "") << "the web backend says it, once";
+}
+
+TEST_F(BrowserStorageTest, UnchangedFilesAreNotWrittenAgain) {
+    Page page;
+    page.prefs.SetInt("level", 1);
+    int before = store.writes;
     int folder = page.files.OpenFolder(kData);
     page.files.Fsync(folder);
     page.files.Close(folder);
-    EXPECT_EQ(storage.writes, before);
+    EXPECT_EQ(store.writes, before);
+}
+
+// Tabs A and B start from one store and each wins a level before hearing of the
+// other; the store takes B's save first and refuses A's, which was based on the
+// store before B's.
+TEST_F(BrowserStorageTest, TwoTabsWinningAtOnceKeepEveryWinOfBoth) {
+    {
+        Page seed;
+        seed.prefs.SetInt("RecordAllCount", 5);
+        seed.prefs.SetInt("RecordCount_0_3", 2);
+        seed.prefs.SetInt("RunMaxLevel_0", 6);
+        seed.prefs.SetFloat("RecordTime_0_3", 50);
+    }
+    const std::string start = store.files["prefs.txt"];
+    Page a, b;
+    a.prefs.SetInt("RecordAllCount", 6);
+    a.prefs.SetInt("RecordCount_0_3", 3);
+    a.prefs.SetFloat("RecordTime_0_3", 40);
+    a.prefs.SetInt("RunMaxLevel_0", 7);
+    b.prefs.SetInt("RecordAllCount", 6);
+    b.prefs.SetInt("RecordCount_0_3", 3);
+    b.prefs.SetFloat("RecordTime_0_3", 45);
+    b.prefs.SetInt("Settings.SoundOff", 1);
+    const std::string bSaved = store.files["prefs.txt"];  // the last write: B's
+    int revision = a.prefs.Revision();
+
+    a.Hear(bSaved, start);  // A's save refused: B's is the store's now
+    EXPECT_GT(a.prefs.Revision(), revision) << "level selection reads again";
+    b.Hear(store.files["prefs.txt"], bSaved);  // A's merge committed over B's
+
+    for (Prefs* prefs : {&a.prefs, &b.prefs}) {
+        EXPECT_EQ(prefs->GetInt("RecordAllCount"), 7);
+        EXPECT_EQ(prefs->GetInt("RecordCount_0_3"), 4);
+        EXPECT_EQ(prefs->GetFloat("RecordTime_0_3"), 40.0f);
+        EXPECT_EQ(prefs->GetInt("RunMaxLevel_0"), 7);
+        EXPECT_EQ(prefs->GetInt("Settings.SoundOff"), 1);
+    }
+    EXPECT_EQ(Page().prefs.GetInt("RecordAllCount"), 7) << "and the store holds it";
 }
 
 }  // namespace

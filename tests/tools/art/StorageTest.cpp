@@ -12,7 +12,7 @@
 
 #include "PngWriter.h"
 #include "Quantise.h"
-#include "platform/PngInfo.h"
+#include "platform/render/PngInfo.h"
 #include "support/ScratchFolder.h"
 
 namespace art {

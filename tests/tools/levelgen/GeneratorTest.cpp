@@ -43,8 +43,8 @@ TEST(Generator, AnotherSeedGivesOtherLevelsThatKeepEveryRule) {
 TEST(Generator, DesignDependsOnlyOnOutlinePiecesAndSeed) {
     const Design a = DesignLevel(game::OutlineId::k48, 12, 99);
     const Design b = DesignLevel(game::OutlineId::k48, 12, 99);
-    EXPECT_EQ(WriteDefinition(a.level.pieces, a.level.tray),
-              WriteDefinition(b.level.pieces, b.level.tray));
+    EXPECT_EQ(game::WriteDefinition(a.level.pieces, a.level.tray),
+              game::WriteDefinition(b.level.pieces, b.level.tray));
     EXPECT_EQ(a.effort, b.effort);
     EXPECT_EQ(a.level.pieces.size(), 12u);
 }
