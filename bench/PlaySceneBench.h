@@ -19,10 +19,9 @@ inline void ChooseTwelvePieceLevel() {
     game::MenuScript::SelDiff = 1;
     game::MenuScript::SelLevel = 0;
     for (int rel = 0; rel < game::kLevelsPerDifficulty; ++rel) {
-        game::PlayScript play;
-        play.SelDiff = 1;
-        play.CopyDataToBuffers(rel);
-        if (play.GetBufferMastCubes() == kPieces) {
+        game::BoardModel level;
+        game::ParseDefinition(level, game::LevelDefinition(1, rel));
+        if (game::IndexPieces(level) == kPieces) {
             game::MenuScript::SelLevel = rel;
             return;
         }

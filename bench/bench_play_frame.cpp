@@ -21,12 +21,17 @@ public:
         bench::ChooseTwelvePieceLevel();
         engine_.Boot();
         for (int i = 0; i < 100; ++i) engine_.Frame(kDt);
-        const hf::Vec3 anchor = Play().MastCubeGroupObj[0]->Child(0)->WorldPosition();
+        const hf::Vec3 anchor =
+            engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->Child(0)->WorldPosition();
         Push(hf::InputEvent::Kind::FingerDown, ScreenOf(anchor));
         engine_.Frame(kDt);
     }
     game::PlayScript& Play() {
         return *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
+    }
+    // Piece 0 is still held: it stands at the dragged pieces' depth.
+    bool Dragging() {
+        return engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->WorldPosition().z == -1;
     }
     // A finger move to one of two points, in turn, then a frame.
     void MoveAndFrame() {
@@ -48,7 +53,7 @@ private:
 void BM_PlayFrameDragging12Pieces(benchmark::State& state) {
     DraggingScene scene;
     for (auto _ : state) scene.MoveAndFrame();
-    state.counters["selected"] = scene.Play().SeledItemFlag;
+    state.counters["selected"] = scene.Dragging();
     state.counters["guiPasses"] = scene.Engine().Config().guiPasses;
 }
 BENCHMARK(BM_PlayFrameDragging12Pieces)->Unit(benchmark::kMicrosecond);
@@ -59,7 +64,7 @@ void BM_PlayGuiPassDragging12Pieces(benchmark::State& state) {
     scene.MoveAndFrame();
     game::PlayScript& play = scene.Play();
     for (auto _ : state) play.OnGui();
-    state.counters["selected"] = play.SeledItemFlag;
+    state.counters["selected"] = scene.Dragging();
 }
 BENCHMARK(BM_PlayGuiPassDragging12Pieces)->Unit(benchmark::kMicrosecond);
 

@@ -33,7 +33,9 @@ public:
         engine_.Boot();
         for (int i = 0; i < 100; ++i) engine_.Frame(1.0f / 60);
         auto& play = *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
-        hf::Vec2 at = bench::ScreenOf(engine_, play.MastCubeGroupObj[0]->Child(0)->WorldPosition());
+        hf::Vec2 at = bench::ScreenOf(
+            engine_,
+            engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->Child(0)->WorldPosition());
         Push(hf::InputEvent::Kind::FingerDown, at);
         for (hf::DrawList& list : lists) {
             at.y += size.height / 10.0f;

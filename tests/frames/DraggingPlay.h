@@ -29,14 +29,19 @@ public:
         game::navigationState.Reset();
         engine_.Boot();
         Frames(100);
-        Vec3 anchor = Play().MastCubeGroupObj[0]->Child(0)->WorldPosition();
+        Vec3 anchor =
+            engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->Child(0)->WorldPosition();
         Vec3 s = WorldToScreenPoint(*engine_.MainCamera(), engine_.Screen(), anchor);
         start_ = {s.x, s.y};
         move_(engine_, InputEvent::Kind::FingerDown, start_);
         engine_.Frame(kNominalFrameTime);
     }
-    game::PlayScript& Play() {
-        return *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
+    // Piece 0 is still held: it stands at the dragged pieces' depth.
+    bool Dragging() {
+        return engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->WorldPosition().z == -1;
+    }
+    std::string ClockText() {
+        return engine_.CurrentScene().Find("UiPanel/MenuPanel/Canvas/TimeText")->GetText()->text;
     }
     Engine& GetEngine() { return engine_; }
     void Frames(int n, float dt = kNominalFrameTime) {

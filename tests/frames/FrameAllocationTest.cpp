@@ -28,7 +28,7 @@ TEST(FrameAllocationTest, AHeadlessDragAllocatesNothingAFrame) {
     AllocationCounter counter;
     play.DragFrames(kCountedFrames);
     EXPECT_EQ(counter.Count(), 0);
-    EXPECT_TRUE(play.Play().SeledItemFlag);
+    EXPECT_TRUE(play.Dragging());
 }
 
 #ifdef HEXFILL_HAVE_SDL
@@ -59,13 +59,13 @@ TEST(FrameAllocationTest, ADesktopDragAllocatesNothingAFrame) {
     ASSERT_NE(backend, nullptr);
     DraggingPlay play(*backend, "hexfill-alloc-desktop", PushMouse);
     play.DragFrames(DraggingPlay::kZigzag * 2);
-    const std::string clock = play.Play().TimeText->text;
-    while (play.Play().TimeText->text == clock) play.DragFrames(1);
+    const std::string clock = play.ClockText();
+    while (play.ClockText() == clock) play.DragFrames(1);
     play.DragFrames(DraggingPlay::kZigzag, 0.001f);
     AllocationCounter counter;
     play.DragFrames(kCountedFrames, 0.001f);
     EXPECT_EQ(counter.Count(), 0);
-    EXPECT_TRUE(play.Play().SeledItemFlag);
+    EXPECT_TRUE(play.Dragging());
 }
 #endif
 

@@ -21,30 +21,30 @@ bool IsCellCode(int code) {
 }
 
 void CheckDefinitionGrid(const BoardModel& board) {
-    Require(board.LocFrameMaxX >= 0 && board.LocFrameMaxX <= BoardModel::kMaxExtent);
-    Require(board.LocFrameMaxY >= 0 && board.LocFrameMaxY <= BoardModel::kMaxExtent);
+    Require(board.width >= 0 && board.width <= BoardModel::kMaxExtent);
+    Require(board.height >= 0 && board.height <= BoardModel::kMaxExtent);
     for (int r = 0; r < BoardModel::kGrid; ++r) {
         for (int c = 0; c < BoardModel::kGrid; ++c) {
-            const int code = board.DefLocTab[r][c];
-            Require(code == BoardModel::kNoCell || (IsCellCode(code) && r < board.LocFrameMaxY));
+            const int code = board.cellCodes[r][c];
+            Require(code == BoardModel::kNoCell || (IsCellCode(code) && r < board.height));
         }
     }
 }
 
 // Within the scan, -1 exactly where there is no cell; each index occurs, within its extents.
 void CheckPieceIndex(const BoardModel& board, int n) {
-    Require(n >= 0 && n <= BoardModel::DefMastCubeMax);
+    Require(n >= 0 && n <= BoardModel::kSlots);
     std::vector<int> seen(n, 0);
-    for (int r = 0; r <= board.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= board.LocFrameMaxX; ++c) {
-            const int p = board.MastCubeId[r][c];
-            Require((p == -1) == (board.DefLocTab[r][c] == BoardModel::kNoCell));
+    for (int r = 0; r <= board.height; ++r) {
+        for (int c = 0; c <= board.width; ++c) {
+            const int p = board.solutionPiece[r][c];
+            Require((p == -1) == (board.cellCodes[r][c] == BoardModel::kNoCell));
             Require(p >= -1 && p < n);
             if (p < 0) continue;
             ++seen[p];
-            if (p >= BoardModel::kPieceSlots) continue;
-            Require(c >= board.MastCubeMinX[p] && c <= board.MastCubeMaxX[p]);
-            Require(r >= board.MastCubeMinY[p] && r <= board.MastCubeMaxY[p]);
+            if (p >= BoardModel::kBuiltSlots) continue;
+            Require(c >= board.minCol[p] && c <= board.maxCol[p]);
+            Require(r >= board.minRow[p] && r <= board.maxRow[p]);
         }
     }
     for (int count : seen) Require(count > 0);

@@ -51,30 +51,30 @@ void MeasureBoard(BoardModel& board, const std::vector<std::string_view>& segmen
         }
         ++rows;
     }
-    board.LocFrameMaxX = width;
-    board.LocFrameMaxY = std::min(rows, BoardModel::kMaxExtent);
+    board.width = width;
+    board.height = std::min(rows, BoardModel::kMaxExtent);
 }
 
 void ResetPieceExtents(BoardModel& board) {
-    for (int p = 0; p < BoardModel::kPieceSlots; ++p) {
-        board.MastCubeMinX[p] = 100;
-        board.MastCubeMaxX[p] = -100;
-        board.MastCubeMinY[p] = 100;
-        board.MastCubeMaxY[p] = -100;
+    for (int p = 0; p < BoardModel::kBuiltSlots; ++p) {
+        board.minCol[p] = 100;
+        board.maxCol[p] = -100;
+        board.minRow[p] = 100;
+        board.maxRow[p] = -100;
     }
 }
 
 // Gives piece index n to every scanned cell of identifier id; false if there is none.
 bool IndexPieceCells(BoardModel& board, char id, int n) {
     bool found = false;
-    for (int r = 0; r <= board.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= board.LocFrameMaxX; ++c) {
-            if (board.DefLocTab[r][c] != id) continue;
-            board.MastCubeId[r][c] = n;
-            board.MastCubeMinX[n] = std::min(board.MastCubeMinX[n], c);
-            board.MastCubeMaxX[n] = std::max(board.MastCubeMaxX[n], c);
-            board.MastCubeMinY[n] = std::min(board.MastCubeMinY[n], r);
-            board.MastCubeMaxY[n] = std::max(board.MastCubeMaxY[n], r);
+    for (int r = 0; r <= board.height; ++r) {
+        for (int c = 0; c <= board.width; ++c) {
+            if (board.cellCodes[r][c] != id) continue;
+            board.solutionPiece[r][c] = n;
+            board.minCol[n] = std::min(board.minCol[n], c);
+            board.maxCol[n] = std::max(board.maxCol[n], c);
+            board.minRow[n] = std::min(board.minRow[n], r);
+            board.maxRow[n] = std::max(board.maxRow[n], r);
             found = true;
         }
     }
@@ -84,7 +84,7 @@ bool IndexPieceCells(BoardModel& board, char id, int n) {
 }  // namespace
 
 void ParseDefinition(BoardModel& board, std::string_view definition) {
-    for (auto& row : board.DefLocTab)
+    for (auto& row : board.cellCodes)
         std::fill(std::begin(row), std::end(row), BoardModel::kNoCell);
     const std::vector<std::string_view> segments = ReadSegments(definition);
     MeasureBoard(board, segments);
@@ -93,7 +93,7 @@ void ParseDefinition(BoardModel& board, std::string_view definition) {
         if (IsTrayEntry(segment)) {
             ApplyTrayEntry(board, segment);
         } else {
-            StoreBoardRow(board, board.LocFrameMaxY - 1 - k, segment);
+            StoreBoardRow(board, board.height - 1 - k, segment);
             ++k;
         }
     }
@@ -101,29 +101,29 @@ void ParseDefinition(BoardModel& board, std::string_view definition) {
 
 void ApplyTrayEntry(BoardModel& board, std::string_view entry) {
     if (entry.size() < kTrayEntryLength) return;
-    const size_t p = board.DefMastIdStr.find(entry[1]);
-    if (p == std::string::npos || p >= static_cast<size_t>(BoardModel::DefMastCubeMax)) return;
-    board.LocTabExtPosX[p] = TwoDigits(entry[3], entry[4]);
-    board.LocTabExtPosY[p] = TwoDigits(entry[6], entry[7]);
+    const size_t p = BoardModel::kPieceIds.find(entry[1]);
+    if (p == std::string_view::npos || p >= static_cast<size_t>(BoardModel::kSlots)) return;
+    board.trayCol[p] = TwoDigits(entry[3], entry[4]);
+    board.trayRow[p] = TwoDigits(entry[6], entry[7]);
 }
 
-void StoreBoardRow(BoardModel& board, int rey, std::string_view row) {
-    if (rey < 0 || rey >= BoardModel::kMaxExtent) return;
+void StoreBoardRow(BoardModel& board, int row, std::string_view text) {
+    if (row < 0 || row >= BoardModel::kMaxExtent) return;
     int c = 0;
-    for (char ch : row) {
+    for (char ch : text) {
         if (c >= BoardModel::kMaxExtent) return;
-        if (IsCellChar(ch)) board.DefLocTab[rey][c] = static_cast<unsigned char>(ch);
+        if (IsCellChar(ch)) board.cellCodes[row][c] = static_cast<unsigned char>(ch);
         if (IsCellChar(ch) || ch == '.') ++c;
     }
 }
 
 int IndexPieces(BoardModel& board) {
     ResetPieceExtents(board);
-    for (int r = 0; r <= board.LocFrameMaxY; ++r) {
-        for (int c = 0; c <= board.LocFrameMaxX; ++c) board.MastCubeId[r][c] = -1;
+    for (int r = 0; r <= board.height; ++r) {
+        for (int c = 0; c <= board.width; ++c) board.solutionPiece[r][c] = -1;
     }
     int n = 0;
-    for (char id : board.DefMastIdStr) {
+    for (char id : BoardModel::kPieceIds) {
         if (IndexPieceCells(board, id, n)) ++n;
     }
     return n;

@@ -10,35 +10,36 @@
 namespace game {
 
 struct BoardModel {
-    static constexpr int kGrid = 20;           // board grids are kGrid x kGrid, [row][column]
-    static constexpr int DefMastCubeMax = 20;  // per-piece slots
-    static constexpr int kNoCell = 120;        // DefLocTab value of a position without a board cell
+    static constexpr int kGrid = 20;     // board grids are kGrid x kGrid, [row][column]
+    static constexpr int kSlots = 20;    // per-piece slots
+    static constexpr int kNoCell = 120;  // cellCodes value of a position without a board cell
     // The piece scan reads one row and column beyond the board.
     static constexpr int kMaxExtent = kGrid - 1;
-    static constexpr int kPieceSlots = 15;  // slots whose extents are reset and that are built
+    static constexpr int kBuiltSlots = 15;  // slots whose extents are reset and that are built
 
-    const std::string DefMastIdStr = "0123456789abcdefghijk";  // piece identifiers in index order
-    // Counts, not indexes: the board's cells lie in rows 0 to LocFrameMaxY - 1
-    // and columns 0 to LocFrameMaxX - 1; the piece scan also reads row
-    // LocFrameMaxY and column LocFrameMaxX, which hold no cell.
-    int LocFrameMaxX = 0;
-    int LocFrameMaxY = 0;
-    int DefLocTab[kGrid][kGrid]{};   // identifier code of the solution's piece, or kNoCell
-    int MastCubeId[kGrid][kGrid]{};  // piece index of the solution, -1 where no cell; scan range
-    int MastCubeMinX[DefMastCubeMax]{}, MastCubeMaxX[DefMastCubeMax]{};  // inclusive columns
-    int MastCubeMinY[DefMastCubeMax]{}, MastCubeMaxY[DefMastCubeMax]{};  // inclusive rows
+    static constexpr std::string_view kPieceIds = "0123456789abcdefghijk";  // in index order
+    // Counts, not indexes: the board's cells lie in rows 0 to height - 1
+    // and columns 0 to width - 1; the piece scan also reads row
+    // height and column width, which hold no cell.
+    int width = 0;
+    int height = 0;
+    int cellCodes[kGrid][kGrid]{};      // identifier code of the solution's piece, or kNoCell
+    int solutionPiece[kGrid][kGrid]{};  // piece index of the solution, -1 where no cell; scan range
+    // Each piece's extent in the solution, inclusive.
+    int minCol[kSlots]{}, maxCol[kSlots]{};
+    int minRow[kSlots]{}, maxRow[kSlots]{};
     // Tray column and row by alphabet position; 0 where the definition has no entry.
-    int LocTabExtPosX[DefMastCubeMax]{}, LocTabExtPosY[DefMastCubeMax]{};
+    int trayCol[kSlots]{}, trayRow[kSlots]{};
 };
 
-// Fills DefLocTab, the extent and the tray positions from any text. A board
+// Fills cellCodes, the extent and the tray positions from any text. A board
 // keeps at most kMaxExtent rows and columns: later rows and positions are ignored.
 void ParseDefinition(BoardModel& board, std::string_view definition);
 // One tray entry "lI,CC,RR"; shorter text or an unknown identifier changes nothing.
 void ApplyTrayEntry(BoardModel& board, std::string_view entry);
-// One board row of the text into grid row rey.
-void StoreBoardRow(BoardModel& board, int rey, std::string_view row);
-// Numbers the pieces in alphabet order, fills MastCubeId and the extents; the piece count.
+// One board row of the text into grid row `row`.
+void StoreBoardRow(BoardModel& board, int row, std::string_view text);
+// Numbers the pieces in alphabet order, fills solutionPiece and the extents; the piece count.
 int IndexPieces(BoardModel& board);
 
 }  // namespace game

@@ -16,8 +16,8 @@ struct TrayPosition {
 };
 
 struct LevelModel {
-    int width = 0;                   // LocFrameMaxX
-    int height = 0;                  // LocFrameMaxY
+    int width = 0;                   // width
+    int height = 0;                  // height
     std::vector<Cells> pieces;       // by piece index: the piece's cells in the solution
     std::vector<TrayPosition> tray;  // by piece index
     Cells BoardCells() const;        // every piece's cells, sorted

@@ -34,30 +34,30 @@ void Include(hf::Vec2& reach, const hf::Object& cell) {
 
 // The board cells and the tray outlines, which the tray's pieces rest on, as built.
 void PlayScript::MeasureShownCells() {
-    ShownCellsReach = {0, 0};
-    for (const auto& row : FrameObjects)
+    shownCellsReach_ = {0, 0};
+    for (const auto& row : boardCells_)
         for (const hf::Object* cell : row)
-            if (cell) Include(ShownCellsReach, *cell);
-    for (const hf::Object* outline : ExtFrameGroupObj)
-        for (int i = 0; i < outline->ChildCount(); ++i)
-            Include(ShownCellsReach, *outline->Child(i));
+            if (cell) Include(shownCellsReach_, *cell);
+    for (const Piece& piece : pieces)
+        for (int i = 0; i < piece.view.OutlineCellCount(); ++i)
+            Include(shownCellsReach_, piece.view.OutlineCell(i));
 }
 
 // Refitted whenever the window changes shape during the level.
 void PlayScript::FitCameraToScreen() {
     const hf::ScreenSize screen = GetEngine().Screen();
-    if (screen.width == FittedScreen.width && screen.height == FittedScreen.height) return;
-    FittedScreen = screen;
-    _camPlayer->GetCamera()->orthographicSize = OrthographicSizeFor(screen);
+    if (screen.width == fittedScreen_.width && screen.height == fittedScreen_.height) return;
+    fittedScreen_ = screen;
+    pickCamera_->GetCamera()->orthographicSize = OrthographicSizeFor(screen);
 }
 
 float PlayScript::OrthographicSizeFor(hf::ScreenSize screen) const {
-    const float size = TableOrthographicSize;
+    const float size = layout_.cameraSize;
     if (screen.width <= 0 || screen.height <= 0) return size;
     const float ratio = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    if (ShownCellsReach.x <= size * ratio && ShownCellsReach.y <= size) return size;
+    if (shownCellsReach_.x <= size * ratio && shownCellsReach_.y <= size) return size;
     return std::max(
-        {size, (ShownCellsReach.x + kWidenedMargin) / ratio, ShownCellsReach.y + kWidenedMargin});
+        {size, (shownCellsReach_.x + kWidenedMargin) / ratio, shownCellsReach_.y + kWidenedMargin});
 }
 
 }  // namespace game

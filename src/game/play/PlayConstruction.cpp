@@ -13,153 +13,149 @@ namespace {
 constexpr const char* kHexFrame = "SpriteCubes/Hex/HexFrame";
 constexpr const char* kPieceCell = "SpriteCubes/Hex/cube_0";
 constexpr const char* kHexExtFrame = "SpriteCubes/Hex/HexExtFrame";
+constexpr const char* kNormalLook = "SpriteCubes/Hex/cube_back";
+constexpr const char* kLitLook = "SpriteCubes/Hex/cube_light";
 constexpr float kCellScale = 0.6f;  // a cell's scale within its parent
 constexpr float kBoardCellZ = -0.01f;
 constexpr float kPieceCellZ = -0.2f;
 constexpr float kRestingGroupZ = -0.1f;
-constexpr int kHighlight = -1;
 
 hf::Vec3 Uniform(float s) { return {s, s, s}; }
 
 }  // namespace
 
-void PlayScript::InitExtFrameGroup() {
-    hf::Object& parent = RequiredByName("FrameExtGroup");
-    for (int k = 0; k < DefMastCubeMax; ++k)
-        ExtFrameGroupObj[k] =
-            GetEngine().CurrentScene().CreateObject("FrameExt" + std::to_string(k), &parent);
-}
-
-void PlayScript::InitMastCubesGroup() {
-    hf::Object& parent = RequiredByName("MastCubesGroup");
-    for (int k = 0; k < DefMastCubeMax; ++k) {
-        MastCubeGroupObj[k] =
-            GetEngine().CurrentScene().CreateObject("MastCube" + std::to_string(k), &parent);
-        MastCubeGroupObj[k]->SetLocalScale(MastObjsExtScale);
-        MastCubeFixedFlag[k] = false;
+// All the tray outline groups first, then all the piece groups, each by slot.
+void PlayScript::CreatePieceGroups() {
+    hf::Scene& scene = GetEngine().CurrentScene();
+    hf::Object& outlines = RequiredByName("FrameExtGroup");
+    hf::Object* outline[kSlots];
+    for (int k = 0; k < kSlots; ++k)
+        outline[k] = scene.CreateObject("FrameExt" + std::to_string(k), &outlines);
+    hf::Object& groups = RequiredByName("MastCubesGroup");
+    for (int k = 0; k < kSlots; ++k) {
+        hf::Object* group = scene.CreateObject("MastCube" + std::to_string(k), &groups);
+        pieces[k].view = PieceView(*group, *outline[k]);
+        pieces[k].view.ScaleTo(layout_.TrayScale());
     }
 }
 
 // The board has exactly the cells that the solution's pieces cover.
-void PlayScript::CreateAllFrame() {
+void PlayScript::CreateBoardCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& frame = GetEngine().GetResources().LoadTemplate(kHexFrame);
     hf::Object& parent = RequiredByName("FrameGroup");
-    for (int row = 0; row < LocFrameMaxY; ++row) {
-        for (int col = 0; col < LocFrameMaxX; ++col) {
-            if (MastCubeId[row][col] < 0) continue;
+    for (int row = 0; row < level_.height; ++row) {
+        for (int col = 0; col < level_.width; ++col) {
+            if (level_.solutionPiece[row][col] < 0) continue;
             hf::Object* cell = scene.Instantiate(frame, &parent, kHexFrame);
-            cell->SetLocalScale(MastObjsOrgScale * kCellScale);
-            cell->SetLocalPosition({CaleLocPointX(col), CaleLocPointY(row), kBoardCellZ});
-            FrameObjects[row][col] = cell;
+            cell->SetLocalScale(layout_.boardScale * kCellScale);
+            const hf::Vec2 centre = layout_.lattice.CentreOf({row, col});
+            cell->SetLocalPosition({centre.x, centre.y, kBoardCellZ});
+            boardCells_[row][col] = cell;
         }
     }
-    for (int k = 0; k < kPieceSlots; ++k) ChangeFrameMaterials(k, 0);
+    for (int k = 0; k < BoardModel::kBuiltSlots; ++k) LightSolutionPlace(k, false);
 }
 
 // Child 0 of each group, its anchor cell, is the piece's lowest-row cell,
 // leftmost in that row. The vertical offset takes off halfH world units, not rows.
-void PlayScript::CreateAllCubesChild() {
+void PlayScript::CreatePieceCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
     const hf::ObjectDesc& cube = GetEngine().GetResources().LoadTemplate(kPieceCell);
-    for (int k = 0; k < kPieceSlots; ++k) {
-        MastCubeGroupObj[k]->SetWorldPosition({0, 0, 0});
-        const int halfW = static_cast<int>((MastCubeMaxX[k] - MastCubeMinX[k]) * 0.5f);
-        const int halfH = static_cast<int>((MastCubeMaxY[k] - MastCubeMinY[k]) * 0.5f);
-        for (int row = 0; row < LocFrameMaxY; ++row) {
-            for (int col = 0; col < LocFrameMaxX; ++col) {
-                if (MastCubeId[row][col] != k) continue;
-                MastCubeMaterialId[k] = k;
-                const hf::Vec3 p{MasterStepX * (col - halfW - MastCubeMinX[k]),
-                                 MasterStepY * (row - MastCubeMinY[k]) - halfH, kPieceCellZ};
-                hf::Object* cell = scene.Instantiate(cube, MastCubeGroupObj[k], kPieceCell);
-                MastCubeObject[row][col] = cell;
-                cell->SetLocalScale(Uniform(MasterScale * kCellScale));
+    const hf::Vec2 spacing{layout_.lattice.stepX, layout_.lattice.stepY};
+    for (int k = 0; k < BoardModel::kBuiltSlots; ++k) {
+        pieces[k].view.MoveTo({0, 0, 0});
+        const int minX = level_.minCol[k], minY = level_.minRow[k];
+        const int halfW = static_cast<int>((level_.maxCol[k] - minX) * 0.5f);
+        const int halfH = static_cast<int>((level_.maxRow[k] - minY) * 0.5f);
+        for (int row = 0; row < level_.height; ++row) {
+            for (int col = 0; col < level_.width; ++col) {
+                if (level_.solutionPiece[row][col] != k) continue;
+                pieces[k].colour = k;
+                const hf::Vec3 p{spacing.x * (col - halfW - minX), spacing.y * (row - minY) - halfH,
+                                 kPieceCellZ};
+                hf::Object* cell = scene.Instantiate(cube, &pieces[k].view.Group(), kPieceCell);
+                pieceCells_[row][col] = cell;
+                cell->SetLocalScale(Uniform(kCellScale));
                 cell->SetLocalPosition(p);
             }
         }
     }
-    for (int k = 0; k < kPieceSlots; ++k) ChangeMaterials(k, MastCubeMaterialId[k]);
+    for (int k = 0; k < BoardModel::kBuiltSlots; ++k) ColourPiece(k, pieces[k].colour);
 }
 
 // Every group, with cells or not, gets a tray place with its anchor cell on the resting point.
-void PlayScript::FixAllCubesToExtPos() {
-    for (int k = 0; k < DefMastCubeMax; ++k) {
-        hf::Object& group = *MastCubeGroupObj[k];
-        const hf::Vec3 a = TrayRestingPoint(k);
-        const hf::Vec3 c = group.ChildCount() > 0 ? group.Child(0)->WorldPosition() : hf::Vec3{};
+void PlayScript::PutPiecesInTray() {
+    for (int k = 0; k < kSlots; ++k) {
+        Piece& piece = pieces[k];
+        const hf::Vec2 a = layout_.lattice.TrayRestingPoint(level_.trayCol[k], level_.trayRow[k]);
+        const hf::Vec3 c = piece.view.AnchorPoint();
         const hf::Vec3 place{a.x - c.x, a.y - c.y, kRestingGroupZ};
-        group.SetWorldPosition(place);
-        MastCubeGroupExtPos[k] = MastCubeGroupOrgPos[k] = place;
-        group.SetLocalScale(MastObjsExtScale);
-        MastCubeGroupOrgScale[k] = MastObjsExtScale;
-        AddExistExtFrame(k);
+        piece.view.MoveTo(place);
+        piece.trayPlace = piece.returnPlace = place;
+        piece.view.ScaleTo(layout_.TrayScale());
+        piece.returnScale = layout_.TrayScale();
+        CreateTrayOutline(k);
     }
 }
 
 // The outline copies the piece's shape where it rests and stays there when the piece moves.
-void PlayScript::AddExistExtFrame(int rei) {
+void PlayScript::CreateTrayOutline(int k) {
     hf::Scene& scene = GetEngine().CurrentScene();
-    hf::Object& outline = RequiredObject(*this, "FrameExtGroup/FrameExt" + std::to_string(rei));
+    hf::Object& outline = RequiredObject(*this, "FrameExtGroup/FrameExt" + std::to_string(k));
     const hf::ObjectDesc& frame = GetEngine().GetResources().LoadTemplate(kHexExtFrame);
-    const hf::Object& group = *MastCubeGroupObj[rei];
-    for (int i = 0; i < group.ChildCount(); ++i) {
-        const hf::Vec3 w = group.Child(i)->WorldPosition();
+    const PieceView& view = pieces[k].view;
+    for (int i = 0; i < view.CellCount(); ++i) {
+        const hf::Vec3 w = view.Cell(i).WorldPosition();
         hf::Object* cell = scene.Instantiate(frame, &outline, kHexExtFrame);
-        cell->SetLocalScale(MastObjsExtScale * kCellScale);
+        cell->SetLocalScale(layout_.TrayScale() * kCellScale);
         cell->SetLocalPosition({w.x, w.y, 0});
     }
 }
 
-void PlayScript::RemoveAllFrame() {
+void PlayScript::RemoveBoardCells() {
     hf::Scene& scene = GetEngine().CurrentScene();
-    for (int row = 0; row < LocFrameMaxY; ++row) {
-        for (int col = 0; col < LocFrameMaxX; ++col) {
-            hf::Object* cell = FrameObjects[row][col];
-            if (MastCubeId[row][col] >= 0 && cell && !cell->IsDestroyed()) scene.Destroy(cell);
+    for (int row = 0; row < level_.height; ++row) {
+        for (int col = 0; col < level_.width; ++col) {
+            hf::Object* cell = boardCells_[row][col];
+            if (level_.solutionPiece[row][col] >= 0 && cell && !cell->IsDestroyed())
+                scene.Destroy(cell);
         }
     }
 }
 
-void PlayScript::RemoveAllExtFrame() {
+void PlayScript::RemoveTrayOutlines() {
     hf::Scene& scene = GetEngine().CurrentScene();
     hf::Object& outlines = RequiredByName("FrameExtGroup");
     for (int i = 0; i < outlines.ChildCount(); ++i) scene.Destroy(outlines.Child(i));
 }
 
-void PlayScript::ChangeFrameMaterials(int rei, int rem) {
-    const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(
-        rem == kHighlight ? HexFrameLightSprite : HexFrameOrgSprite);
-    for (int row = 0; row < LocFrameMaxY; ++row) {
-        for (int col = 0; col < LocFrameMaxX; ++col) {
-            if (MastCubeId[row][col] == rei && FrameObjects[row][col])
-                FrameObjects[row][col]->SetSprite(sprite);
+void PlayScript::LightSolutionPlace(int k, bool lit) {
+    const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(lit ? kLitLook : kNormalLook);
+    for (int row = 0; row < level_.height; ++row) {
+        for (int col = 0; col < level_.width; ++col) {
+            if (level_.solutionPiece[row][col] == k && boardCells_[row][col])
+                boardCells_[row][col]->SetSprite(sprite);
         }
     }
 }
 
-void PlayScript::ChangeExtFrameMaterials(int rei, int rem) {
-    const hf::Sprite& sprite = GetEngine().GetResources().LoadSprite(
-        rem == kHighlight ? HexFrameLightSprite : HexFrameOrgSprite);
-    const hf::Object& outline = *ExtFrameGroupObj[rei];
-    for (int i = 0; i < outline.ChildCount(); ++i) outline.Child(i)->SetSprite(sprite);
+void PlayScript::LightTrayOutline(int k, bool lit) {
+    pieces[k].view.DressOutline(
+        GetEngine().GetResources().LoadSprite(lit ? kLitLook : kNormalLook));
 }
 
-void PlayScript::ChangeMaterials(int rei, int rem) {
-    const hf::Sprite& sprite =
-        GetEngine().GetResources().LoadSprite(TabDefHexSprites[rem % kColours]);
-    const hf::Object& group = *MastCubeGroupObj[rei];
-    for (int i = 0; i < group.ChildCount(); ++i) group.Child(i)->SetSprite(sprite);
+void PlayScript::ColourPiece(int k, int colour) {
+    pieces[k].view.DressCells(
+        GetEngine().GetResources().LoadSprite(pieceSprites_[colour % kColours]));
 }
-
-bool PlayScript::HasCells(int k) const { return MastCubeGroupObj[k]->ChildCount() > 0; }
 
 // A root group of hidden sprite cells, one for each cell of the level's largest piece.
 std::vector<hf::Object*> PlayScript::CreateSpareCells(const std::string& name, float scale) {
     hf::Scene& scene = GetEngine().CurrentScene();
     hf::Object* group = scene.CreateObject(name);
     int count = 0;
-    for (const hf::Object* piece : MastCubeGroupObj) count = std::max(count, piece->ChildCount());
+    for (const Piece& piece : pieces) count = std::max(count, piece.view.CellCount());
     std::vector<hf::Object*> cells;
     for (int i = 0; i < count; ++i) {
         hf::Object* cell = scene.CreateObject(name + "Cell" + std::to_string(i), group);

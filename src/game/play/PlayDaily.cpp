@@ -24,21 +24,22 @@ constexpr const char* kDailyGroup = "FinalPanel/FinalGroupDaily";
 // A day in the navigation state that is no real day plays the built-in selection.
 void PlayScript::TakeDailySelection() {
     const std::optional<CalendarDate> day = DateFromNumber(navigationState.DailyDate);
-    DailyDate = day ? DateNumber(*day) : 0;
+    daily_.date = day ? DateNumber(*day) : 0;
     if (!day) return;
-    SelDiff = DailyLayoutDifficulty(*day);
-    DailyLevelDefinition = DailyDefinition(*day);
+    difficulty_ = DailyLayoutDifficulty(*day);
+    daily_.definition = DailyDefinition(*day);
 }
 
 // "MM-DD", in the HUD's place of the level's name.
 std::string PlayScript::DailyLabel() const {
-    return DateText(*DateFromNumber(DailyDate)).substr(5);
+    return DateText(*DateFromNumber(daily_.date)).substr(5);
 }
 
 const char* PlayScript::WayHome() const { return PlaysDaily() ? "Menu" : "Level"; }
 
+// Exactly one button group stays: the one without "next" belongs to a difficulty's last level.
 void PlayScript::KeepFinalButtonGroup() {
-    const bool lastLevel = SelLevel == MenuScript::MaxSubLevel[SelDiff] - 1;
+    const bool lastLevel = levelIndex_ == MenuScript::MaxSubLevel[difficulty_] - 1;
     const char* kept = PlaysDaily() ? kDailyGroup : lastLevel ? kLastLevelGroup : kLevelGroup;
     for (const char* group : {kLevelGroup, kLastLevelGroup, kDailyGroup})
         if (group != kept) RequiredObject(*this, group).SetActive(false);
@@ -46,15 +47,15 @@ void PlayScript::KeepFinalButtonGroup() {
 
 // Only once the day is won; the line names the play's own time, not the day's best.
 void PlayScript::OnButtonShare() {
-    if (!PlaysDaily() || GameOverType == 0 || !PanelButtonFree()) return;
+    if (!PlaysDaily() || !completion.registered || !PanelButtonFree()) return;
     GetEngine().ShareText(ShareLine());
-    KeyBusyTime = kPanelButtonLock;
+    buttonLock_ = kPanelButtonLock;
 }
 
 std::string PlayScript::ShareLine() const {
-    const CalendarDate day = *DateFromNumber(DailyDate);
+    const CalendarDate day = *DateFromNumber(daily_.date);
     const int streak = records::CurrentStreak(GetEngine().GetPrefs(), day);
-    return "hexfill daily " + DateText(day) + " " + FinalTimeFormatted + " streak " +
+    return "hexfill daily " + DateText(day) + " " + clock.shown + " streak " +
            std::to_string(streak);
 }
 

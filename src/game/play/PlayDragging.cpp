@@ -1,7 +1,7 @@
 // Dragging a piece with one finger: a touch that begins on a piece selects it,
 // moves carry it a little above the fingertip, and the release sends it back
 // to the tray, places it on the board, or returns it to where it was.
-// CheckRay runs in every GUI pass; its cool-downs make one touch phase act once.
+// HandleTouch runs in every GUI pass; its cool-downs make one touch phase act once.
 // Each is heard: a lift, then a snap (with a buzz) or a return.
 #include "game/play/PlayScript.h"
 #include "game/sound/GameSounds.h"
@@ -29,22 +29,22 @@ bool IsRelease(hf::TouchPhase phase) {
 // The release of the selected piece passes the pick cool-down: a tap shorter
 // than it ends within it, and a lost release would leave the piece picked up
 // with its board cells free. It still acts once, as it ends the selection.
-void PlayScript::CheckRay() {
+void PlayScript::HandleTouch() {
     const hf::Input& input = GetEngine().GetInput();
     if (input.TouchCount() == 0) return;
     const hf::TouchPhase phase = input.GetTouch(0).phase;
-    if (CheckRayTime > 0 && !(SeledItemFlag && IsRelease(phase))) return;
+    if (drag.touchLock > 0 && !(drag.holding && IsRelease(phase))) return;
     switch (phase) {
         case hf::TouchPhase::Moved:
-            if (PressDown && SeledItemFlag) DragSelectedTo(input.PointerPosition());
+            if (drag.fingerDown && drag.holding) DragSelectedTo(input.PointerPosition());
             break;
         case hf::TouchPhase::Began:
             PickAt(input.PointerPosition());
             break;
         case hf::TouchPhase::Ended:
         case hf::TouchPhase::Cancelled:
-            PressDown = false;
-            if (SeledItemFlag) ReleaseSelected();
+            drag.fingerDown = false;
+            if (drag.holding) ReleaseSelected();
             break;
         case hf::TouchPhase::Stationary:
             break;
@@ -56,51 +56,49 @@ void PlayScript::DragSelectedTo(hf::Vec2 pointer) {
     hf::Engine& engine = GetEngine();
     const hf::Vec3 w = hf::ScreenToWorldPoint(*engine.MainCamera(), engine.Screen(),
                                               {pointer.x, pointer.y, kDragDepth});
-    hf::Object& group = *MastCubeGroupObj[SeledIndex];
-    group.SetWorldPosition({w.x, w.y + MovePointOffsetY, kDraggedZ});
-    group.SetLocalScale(MastObjsOrgScale);
+    PieceView& view = pieces[drag.piece].view;
+    view.MoveTo({w.x, w.y + layout_.dragLift, kDraggedZ});
+    view.ScaleTo(layout_.boardScale);
 }
 
 // A touch that misses every cell may still lift a tray piece within a finger's
 // reach of it (NearestTrayPiece; none where the engine gives no reach).
 void PlayScript::PickAt(hf::Vec2 pointer) {
     hf::Engine& engine = GetEngine();
-    const hf::Ray ray = hf::ScreenPointToRay(*_camPlayer, engine.Screen(), pointer);
+    const hf::Ray ray = hf::ScreenPointToRay(*pickCamera_, engine.Screen(), pointer);
     hf::RaycastHit hit;
-    if (!engine.Raycast(ray, _fDistance, hit)) {
+    if (!engine.Raycast(ray, pickReach_, hit)) {
         const int near = NearestTrayPiece(pointer);
         if (near < 0) return;
-        if (HintTime > kHintEndsAbove) HintTime = kHintEndsNow;
+        if (hint_.timeLeft > kHintEndsAbove) hint_.timeLeft = kHintEndsNow;
         SelectPiece(near);
         return;
     }
     engine.GetLog().Write("Physics " + hit.object->Name());
     const hf::Object* parent = hit.object->Parent();
     if (!parent) return;
-    if (HintTime > kHintEndsAbove) HintTime = kHintEndsNow;
-    const int k = GetTouchedIndex(parent->Name());
-    if (k < 0 || k >= DefMastCubeMax) return;
+    if (hint_.timeLeft > kHintEndsAbove) hint_.timeLeft = kHintEndsNow;
+    const int k = PieceIndexOf(parent->Name());
+    if (k < 0 || k >= kSlots) return;
     SelectPiece(k);
 }
 
-// A placed piece frees its board cells the moment it is picked.
 void PlayScript::SelectPiece(int k) {
-    hf::Engine& engine = GetEngine();
-    SeledIndex = k;
-    ClearLocTabExist(k);
-    PressDown = SeledItemFlag = true;
-    CheckRayTime = kPickCoolDown;
-    engine.GetAudio().Play(sounds::kLift);
+    drag.piece = k;
+    board.Remove(k);
+    drag.fingerDown = drag.holding = true;
+    drag.touchLock = kPickCoolDown;
+    GetEngine().GetAudio().Play(sounds::kLift);
 }
 
 void PlayScript::ReleaseSelected() {
-    SeledItemFlag = false;
-    CheckRayTime = kReleaseCoolDown;
-    const int k = SeledIndex;
+    drag.holding = false;
+    drag.touchLock = kReleaseCoolDown;
+    const int k = drag.piece;
     if (k < 0) return;
-    if (CheckCubeGroupChildMidTop(k) < ExtLineLocY)
+    if (pieces[k].view.MiddleY() < layout_.trayLineY)
         SendBackToTray(k);
-    else if (FixedLocation(k))
+    else if (SnapAndFit(k))
         KeepPlaced(k);
     else
         ReturnToOrigin(k);
@@ -108,59 +106,46 @@ void PlayScript::ReleaseSelected() {
 
 // The piece's board cells stay free.
 void PlayScript::SendBackToTray(int k) {
-    hf::Object& group = *MastCubeGroupObj[k];
-    MastCubeIsUp[k] = false;
-    group.SetWorldPosition(MastCubeGroupExtPos[k]);
-    group.SetLocalScale(MastObjsExtScale);
-    MastCubeGroupOrgPos[k] = MastCubeGroupExtPos[k];
-    MastCubeGroupOrgScale[k] = MastObjsExtScale;
-    MastCubeFixedFlag[k] = false;
+    Piece& piece = pieces[k];
+    piece.view.MoveTo(piece.trayPlace);
+    piece.view.ScaleTo(layout_.TrayScale());
+    piece.returnPlace = piece.trayPlace;
+    piece.returnScale = layout_.TrayScale();
+    piece.placed = false;
     GetEngine().GetAudio().Play(sounds::kReturn);
 }
 
-// FixedLocation has already snapped the group onto the lattice.
+// SnapAndFit has already snapped the group onto the lattice and found the cells under it.
 void PlayScript::KeepPlaced(int k) {
-    hf::Object& group = *MastCubeGroupObj[k];
-    ClearLocTabExist(k);
-    SetLocTabExist(k);
-    MastCubeIsUp[k] = true;
-    MastCubeGroupOrgPos[k] = group.WorldPosition();
-    group.SetLocalScale(MastObjsOrgScale);
-    MastCubeGroupOrgScale[k] = MastObjsOrgScale;
-    MastCubeFixedFlag[k] = true;
+    Piece& piece = pieces[k];
+    board.Remove(k);
+    board.Place(k, drag.landing);
+    piece.cellsOnBoard = drag.landing;
+    piece.placed = true;
+    piece.returnPlace = piece.view.Position();
+    piece.view.ScaleTo(layout_.boardScale);
+    piece.returnScale = layout_.boardScale;
     GetEngine().GetAudio().Play(sounds::kSnap);
     GetEngine().GetAudio().Vibrate(sounds::kSnapBuzzMs);
-    if (CheckFinal()) FinalFlag = true;
+    if (BoardIsFull()) completion.boardFull = true;
 }
 
 // A piece that was placed before it was picked covers its old cells again.
 void PlayScript::ReturnToOrigin(int k) {
-    hf::Object& group = *MastCubeGroupObj[k];
-    group.SetLocalScale(MastCubeGroupOrgScale[k]);
-    group.SetWorldPosition(MastCubeGroupOrgPos[k]);
-    if (MastCubeIsUp[k]) SetLocTabExist(k);
+    Piece& piece = pieces[k];
+    piece.view.ScaleTo(piece.returnScale);
+    piece.view.MoveTo(piece.returnPlace);
+    if (piece.placed) board.Place(k, piece.cellsOnBoard);
     GetEngine().GetAudio().Play(sounds::kReturn);
 }
 
-// The number at the end of a piece group's name: "MastCube7" is 7, "MastCube12" is 12.
-int PlayScript::GetTouchedIndex(const std::string& str) const {
-    if (str.size() < kShortestGroupName) return -1;
-    const char a = str[str.size() - 2];
-    const char b = str[str.size() - 1];
+// "MastCube7" is 7, "MastCube12" is 12.
+int PlayScript::PieceIndexOf(const std::string& groupName) {
+    if (groupName.size() < kShortestGroupName) return -1;
+    const char a = groupName[groupName.size() - 2];
+    const char b = groupName[groupName.size() - 1];
     if (a < ':') return (a - '0') * 10 + (b - '0');
     return b - '0';
-}
-
-// A group without children gives 0.
-float PlayScript::CheckCubeGroupChildMidTop(int rei) const {
-    float lowest = 9999, highest = -9999;
-    const hf::Object& group = *MastCubeGroupObj[rei];
-    for (int i = 0; i < group.ChildCount(); ++i) {
-        const float y = group.Child(i)->WorldPosition().y;
-        if (y < lowest) lowest = y;
-        if (y > highest) highest = y;
-    }
-    return lowest + (highest - lowest) * 0.5f;
 }
 
 }  // namespace game

@@ -10,40 +10,37 @@
 #include "platform/scene/Object.h"
 
 namespace game {
-namespace {
 
-constexpr float kButtonLock = PlayScript::kPanelButtonLock;
-
-}  // namespace
-
-void PlayScript::InitFinalPanel() {
-    FinalTimeText = &RequiredText3D("FinalPanel/TimeText");
-    FinalBestText = &RequiredText3D("FinalPanel/BestText");
+void PlayScript::BindFinalPanel() {
+    completion.timeText = &RequiredText3D("FinalPanel/TimeText");
+    completion.bestText = &RequiredText3D("FinalPanel/BestText");
     KeepFinalButtonGroup();
-    FinalDialogObject = &RequiredObject(*this, "FinalPanel");
-    NewBestObject = &RequiredObject(*this, "FinalPanel/NewBest");
-    NewBestObject->SetActive(false);
-    FinalTimeText->text = FinalBestText->text = "";
-    FinalDialogObject->SetActive(false);
+    completion.panel = &RequiredObject(*this, "FinalPanel");
+    completion.newBestMark = &RequiredObject(*this, "FinalPanel/NewBest");
+    completion.newBestMark->SetActive(false);
+    completion.timeText->text = completion.bestText->text = "";
+    completion.panel->SetActive(false);
 }
 
-void PlayScript::ShowFinalDialog() {
-    FinalTimeText->text = TimeText->text;
-    FinalBestText->text = BestText->text;
-    NewBestObject->SetActive(NewBestFlag);
-    FinalDialogObject->SetActive(true);
+void PlayScript::ShowFinalPanel() {
+    completion.timeText->text = hud_.clock->text;
+    completion.bestText->text = hud_.best->text;
+    completion.newBestMark->SetActive(completion.newBest);
+    completion.panel->SetActive(true);
 }
 
 // One pick per touch: only a touch that begins in this frame counts.
-void PlayScript::CheckViewRay() {
+void PlayScript::HandlePanelTouch() {
     hf::Engine& engine = GetEngine();
     const hf::Input& input = engine.GetInput();
-    if (CheckRayTime > 0 || input.TouchCount() == 0) return;
+    if (drag.touchLock > 0 || input.TouchCount() == 0) return;
     engine.GetLog().Write("PhysicsViewA " + std::to_string(input.TouchCount()));
     if (input.GetTouch(0).phase != hf::TouchPhase::Began) return;
-    ViewRay = hf::ScreenPointToRay(*ViewPlayer, engine.Screen(), input.PointerPosition());
-    if (!engine.Raycast(ViewRay, ViewDistance, ViewRayHit)) return;
-    const std::string& name = ViewRayHit.object->Name();
+    const hf::Ray ray =
+        hf::ScreenPointToRay(*completion.camera, engine.Screen(), input.PointerPosition());
+    hf::RaycastHit hit;
+    if (!engine.Raycast(ray, panelReach_, hit)) return;
+    const std::string& name = hit.object->Name();
     engine.GetLog().Write("PhysicsView " + name);
     if (name == "done_home") OnButtonHome();
     if (name == "done_next") OnButtonNext();
@@ -53,7 +50,7 @@ void PlayScript::CheckViewRay() {
 
 // Free once the button lock has run out; a free button taps.
 bool PlayScript::PanelButtonFree() {
-    if (KeyBusyTime > 0) return false;
+    if (buttonLock_ > 0) return false;
     GetEngine().GetAudio().Play(hf::kButtonSound);
     return true;
 }
@@ -61,27 +58,27 @@ bool PlayScript::PanelButtonFree() {
 void PlayScript::OnButtonHome() {
     if (!PanelButtonFree()) return;
     GetEngine().LoadScene(WayHome());
-    KeyBusyTime = kButtonLock;
+    buttonLock_ = kPanelButtonLock;
 }
 
 void PlayScript::OnButtonAgain() {
     if (!PanelButtonFree()) return;
     GetEngine().LoadScene("MainGame");
-    KeyBusyTime = kButtonLock;
+    buttonLock_ = kPanelButtonLock;
 }
 
 // After a difficulty's last level, back to level selection at its first level.
 void PlayScript::OnButtonNext() {
     if (!PanelButtonFree()) return;
     MenuScript::SelLevel += 1;
-    if (MenuScript::SelLevel < MenuScript::MaxSubLevel[SelDiff]) {
+    if (MenuScript::SelLevel < MenuScript::MaxSubLevel[difficulty_]) {
         GetEngine().LoadScene("MainGame");
     } else {
         MenuScript::SelLevel = 0;
         GetEngine().GetLog().Write("GUI Run to menu");
         GetEngine().LoadScene("Level");
     }
-    KeyBusyTime = kButtonLock;
+    buttonLock_ = kPanelButtonLock;
 }
 
 }  // namespace game

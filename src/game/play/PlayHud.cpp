@@ -25,20 +25,20 @@ std::string CanvasPath(const char* child) { return std::string(kCanvas) + "/" + 
 
 }  // namespace
 
-void PlayScript::InitMenuPanel() {
+void PlayScript::BindHud() {
     hf::Object& canvas = RequiredObject(*this, kCanvas);
     canvas.SetActive(false);
     GetEngine().GetLog().Write("InitMenuPanel ");
-    if (RateWH < kNarrowBelow) ShiftHudDown(canvas);
+    if (screenRatio_ < kNarrowBelow) ShiftHudDown(canvas);
     canvas.SetActive(true);
-    LevelText = &RequiredText(*this, CanvasPath("LevelText"));
-    TimeText = &RequiredText(*this, CanvasPath("TimeText"));
-    BestText = &RequiredText(*this, CanvasPath("BestText"));
-    BestLabel = &RequiredObject(*this, CanvasPath("BestLabel"));
-    LevelText->text = TimeText->text = BestText->text = "";
-    PbHintObject = &RequiredObject(*this, CanvasPath("PbHint"));
-    HintCountText = &RequiredText(*this, CanvasPath("PbHint/Text"));
-    HintCountText->text = "";
+    hud_.level = &RequiredText(*this, CanvasPath("LevelText"));
+    hud_.clock = &RequiredText(*this, CanvasPath("TimeText"));
+    hud_.best = &RequiredText(*this, CanvasPath("BestText"));
+    hud_.bestCaption = &RequiredObject(*this, CanvasPath("BestLabel"));
+    hud_.level->text = hud_.clock->text = hud_.best->text = "";
+    hint_.button = &RequiredObject(*this, CanvasPath("PbHint"));
+    hint_.label = &RequiredText(*this, CanvasPath("PbHint/Text"));
+    hint_.label->text = "";
 }
 
 // Tall screens move every HUD element down by a share of the screen height (screen pixels).
@@ -58,15 +58,15 @@ void PlayScript::OnGui() {
         OnButtonBack();
         return;
     }
-    if (GameOverType != 0)
-        CheckViewRay();
+    if (completion.registered)
+        HandlePanelTouch();
     else
-        CheckRay();
+        HandleTouch();
     ShowLandingGhost();
-    if (!StartRunFlag) StartRunTime = static_cast<float>(engine.Time());
-    TimeText->text = ClockText();
-    ShowValueOneTime();
-    ShowHintValue();
+    if (!clock.running) clock.startedAt = static_cast<float>(engine.Time());
+    hud_.clock->text = ClockText();
+    ShowLevelAndBest();
+    ShowHintCount();
 }
 
 // Back to level selection (the menu from the daily puzzle), as Escape goes: no
@@ -77,32 +77,34 @@ void PlayScript::OnButtonBack() { GetEngine().LoadScene(WayHome()); }
 // hint or step is under way; it shows milliseconds rounded to whole seconds,
 // and is asked a little early.
 double PlayScript::SecondsUntilChange() const {
-    if (RunStep != kStepPlaying || FinalFlag || GameOverType != 0 || StatEffectAllTime > 0 ||
-        HintTime > 0 || StepCount >= 0)
+    if (step_ != PlayStep::Playing || completion.boardFull || completion.registered ||
+        effects_.timeLeft > 0 || hint_.timeLeft > 0 || stepWait_ >= 0)
         return 0;
-    double shown = GetEngine().Time() - StartRunTime + 0.0005;
+    double shown = GetEngine().Time() - clock.startedAt + 0.0005;
     if (shown >= kClockCap) return kNoChange;
     return std::max(0.0, std::floor(shown) + 1 - shown - 0.01);
 }
 
 // Frozen once the level is complete; capped below kClockCap seconds.
 std::string PlayScript::ClockText() {
-    if (GameOverType != 0) return FinalTimeFormatted;
-    float t = static_cast<float>(GetEngine().Time() - StartRunTime);
+    if (completion.registered) return clock.shown;
+    float t = static_cast<float>(GetEngine().Time() - clock.startedAt);
     if (t < kClockCap)
-        CurrentRunTime = t;
+        clock.elapsed = t;
     else
-        t = CurrentRunTime;
-    FinalTimeFormatted = FormatClock(t);
-    return FinalTimeFormatted;
+        t = clock.elapsed;
+    clock.shown = FormatClock(t);
+    return clock.shown;
 }
 
-void PlayScript::ShowValueOneTime() {
-    const std::string best = RecordTime >= kRecordShownFrom ? FormatClock(RecordTime) : "";
-    LevelText->text =
-        PlaysDaily() ? DailyLabel() : (SelDiff == 0 ? "E:" : "H:") + std::to_string(SelLevel + 1);
-    BestText->text = best;
-    BestLabel->SetActive(!best.empty());  // no caption without a time beside it
+void PlayScript::ShowLevelAndBest() {
+    const std::string best =
+        levelRecords_.bestTime >= kRecordShownFrom ? FormatClock(levelRecords_.bestTime) : "";
+    hud_.level->text = PlaysDaily()
+                           ? DailyLabel()
+                           : (difficulty_ == 0 ? "E:" : "H:") + std::to_string(levelIndex_ + 1);
+    hud_.best->text = best;
+    hud_.bestCaption->SetActive(!best.empty());  // no caption without a time beside it
 }
 
 // Rounded to the millisecond, halves away from zero, before minutes and seconds are split.

@@ -16,41 +16,41 @@ constexpr float kCellScale = 0.6f;  // a piece cell's scale at board size
 }  // namespace
 
 void PlayScript::CreateLandingGhost() {
-    LandingGhostCells = CreateSpareCells("LandingGhost", kCellScale);
+    ghostCells_ = CreateSpareCells("LandingGhost", kCellScale);
 }
 
 // Runs in every GUI pass, after the touch has moved the piece.
 void PlayScript::ShowLandingGhost() {
-    const bool dragging = GameOverType == 0 && SeledItemFlag && PressDown;
-    const int shown = dragging ? PlaceLandingGhost(SeledIndex) : 0;
-    for (size_t i = 0; i < LandingGhostCells.size(); ++i)
-        LandingGhostCells[i]->SetActive(static_cast<int>(i) < shown);
+    const bool dragging = !completion.registered && drag.holding && drag.fingerDown;
+    const int shown = dragging ? PlaceLandingGhost(drag.piece) : 0;
+    for (size_t i = 0; i < ghostCells_.size(); ++i)
+        ghostCells_[i]->SetActive(static_cast<int>(i) < shown);
 }
 
-// Lets FixedLocation snap piece k as a release would, copies where its cells
+// Lets SnapAndFit snap piece k as a release would, copies where its cells
 // land when it fits, and puts the piece back; the count of ghost cells to show.
 int PlayScript::PlaceLandingGhost(int k) {
-    if (CheckCubeGroupChildMidTop(k) < ExtLineLocY) return 0;  // a release here goes to the tray
-    hf::Object& group = *MastCubeGroupObj[k];
-    const hf::Vec3 held = group.WorldPosition();
-    const bool fits = FixedLocation(k);
-    const int cells = fits ? group.ChildCount() : 0;
+    PieceView& view = pieces[k].view;
+    if (view.MiddleY() < layout_.trayLineY) return 0;  // a release here goes to the tray
+    const hf::Vec3 held = view.Position();
+    const bool fits = SnapAndFit(k);
+    const int cells = fits ? view.CellCount() : 0;
     if (cells > 0) DressLandingGhost(k);
     for (int i = 0; i < cells; ++i) {
-        const hf::Vec3 w = group.Child(i)->WorldPosition();
-        LandingGhostCells[static_cast<size_t>(i)]->SetWorldPosition({w.x, w.y, kGhostZ});
+        const hf::Vec3 w = view.Cell(i).WorldPosition();
+        ghostCells_[static_cast<size_t>(i)]->SetWorldPosition({w.x, w.y, kGhostZ});
     }
-    group.SetWorldPosition(held);
+    view.MoveTo(held);
     return cells;
 }
 
 // The ghost wears the faded colour of the piece it stands for.
 void PlayScript::DressLandingGhost(int k) {
-    if (LandingGhostPiece == k) return;
-    LandingGhostPiece = k;
+    if (ghostPiece_ == k) return;
+    ghostPiece_ = k;
     const hf::Sprite& sprite =
-        GetEngine().GetResources().LoadSprite(TabDefHexSprites[MastCubeMaterialId[k] % kColours]);
-    for (hf::Object* cell : LandingGhostCells) {
+        GetEngine().GetResources().LoadSprite(pieceSprites_[pieces[k].colour % kColours]);
+    for (hf::Object* cell : ghostCells_) {
         cell->SetSprite(sprite);
         cell->GetSprite()->color = {1, 1, 1, kGhostAlpha};
     }

@@ -15,47 +15,48 @@ constexpr float kRecordFrom = 1;  // a stored best time below this is no record
 
 }  // namespace
 
-void PlayScript::ReadRecord(int red, int rel) {
+void PlayScript::ReadRecords(int diff, int index) {
     const hf::Prefs& prefs = GetEngine().GetPrefs();
     if (PlaysDaily()) {
-        RecordTime = records::ReadDailyBest(prefs, *DateFromNumber(DailyDate));
+        levelRecords_.bestTime = records::ReadDailyBest(prefs, *DateFromNumber(daily_.date));
         return;
     }
-    RecordTime = records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(red, rel)));
-    RecordCount = prefs.GetInt(records::RecordCountKey(red, rel));
-    RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
+    levelRecords_.bestTime =
+        records::StoredBestTime(prefs.GetFloat(records::RecordTimeKey(diff, index)));
+    levelRecords_.plays = prefs.GetInt(records::RecordCountKey(diff, index));
+    levelRecords_.allPlays = prefs.GetInt(records::kRecordAllCountKey);
 }
 
 // A best time already shown, and beaten: not a first win, nor a tie.
-bool PlayScript::BeatsRecord(float val) const {
-    return RecordTime >= kRecordFrom && val < RecordTime;
+bool PlayScript::BeatsRecord(float bestTime, float playTime) {
+    return bestTime >= kRecordFrom && playTime < bestTime;
 }
 
 // The unlocked level only grows. The value in memory is the one level selection
 // read last, stale when this play began elsewhere, so the stored value is also
 // checked: an unlocked level is never written below the one stored.
-void PlayScript::WriteRecord(int red, int rel, float val) {
+void PlayScript::WriteRecords(int diff, int index, float playTime) {
     hf::Prefs& prefs = GetEngine().GetPrefs();
     if (PlaysDaily()) {
-        records::WriteDailyWin(prefs, *DateFromNumber(DailyDate), val);
-        RecordTime = records::ReadDailyBest(prefs, *DateFromNumber(DailyDate));
+        records::WriteDailyWin(prefs, *DateFromNumber(daily_.date), playTime);
+        levelRecords_.bestTime = records::ReadDailyBest(prefs, *DateFromNumber(daily_.date));
         return;
     }
-    if (rel >= LevelScript::RunMaxLevel) {
-        if (rel + 1 > prefs.GetInt(records::RunMaxLevelKey(red)))
-            prefs.SetInt(records::RunMaxLevelKey(red), rel + 1);
-        LevelScript::RunMaxLevel = rel;
+    if (index >= LevelScript::RunMaxLevel) {
+        if (index + 1 > prefs.GetInt(records::RunMaxLevelKey(diff)))
+            prefs.SetInt(records::RunMaxLevelKey(diff), index + 1);
+        LevelScript::RunMaxLevel = index;
     }
-    if (val < RecordTime || RecordTime < kRecordFrom) {
-        RecordTime = val;
-        prefs.SetFloat(records::RecordTimeKey(red, rel), val);
+    if (playTime < levelRecords_.bestTime || levelRecords_.bestTime < kRecordFrom) {
+        levelRecords_.bestTime = playTime;
+        prefs.SetFloat(records::RecordTimeKey(diff, index), playTime);
     }
-    RecordCount = records::CountedOnceMore(RecordCount);
-    prefs.SetInt(records::RecordCountKey(red, rel), RecordCount);
-    RecordCount = prefs.GetInt(records::RecordCountKey(red, rel));
-    RecordAllCount = records::CountedOnceMore(RecordAllCount);
-    prefs.SetInt(records::kRecordAllCountKey, RecordAllCount);
-    RecordAllCount = prefs.GetInt(records::kRecordAllCountKey);
+    levelRecords_.plays = records::CountedOnceMore(levelRecords_.plays);
+    prefs.SetInt(records::RecordCountKey(diff, index), levelRecords_.plays);
+    levelRecords_.plays = prefs.GetInt(records::RecordCountKey(diff, index));
+    levelRecords_.allPlays = records::CountedOnceMore(levelRecords_.allPlays);
+    prefs.SetInt(records::kRecordAllCountKey, levelRecords_.allPlays);
+    levelRecords_.allPlays = prefs.GetInt(records::kRecordAllCountKey);
 }
 
 }  // namespace game

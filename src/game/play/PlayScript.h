@@ -1,44 +1,22 @@
 // The play scene's controller ("MainGame"). One class, split into files by
 // concern, all under game/play/ (each group of methods below names its file).
 //
-// Reading the names. The scene's names are fixed and terse; the words they
-// are made of:
-//   Mast, Master  a piece, one of the coloured groups the player drags:
-//                 MastCubeGroupObj[k] is piece k's group, MastCubeObject a
-//                 piece's cell, MastObjs...Scale the scale of a piece.
-//   Ext           the tray below the board: LocTabExtPos a piece's tray place,
-//                 ExtFrame a tray outline, ExtLineLocY the tray line.
-//   Frame         the board's background cells (FrameObjects); FrameExt a tray outline.
-//   Def           from the level's definition (DefLocTab, DefMastIdStr).
-//   Loc           a board position, row and column: LocTab a grid over them,
-//                 LocTabExist the occupancy grid; Point is a world point.
-//   Cale          calculate: CaleLocPointX turns a column into a world x,
-//                 CalePointLocX a world x into a column.
-//   Org           at rest or as normally seen (MastCubeGroupOrgPos, HexFrameOrgSprite).
-//   Seled         selected: the piece being dragged.
-//   StatEffect    the start and completion effects' state machine.
-//   D1            effect design 1, the only one: SetFinalSpecialEffects arms the
-//                 completion, SetFinalSpecialEffectsD1 draws design 1's targets.
-//   Counto        the count last shown (HintCounto).
-//   Arguments     rei a piece index, rem a look (-1 lit, else normal) or a colour,
-//                 rex and rey a column and a row (x and y), rel a level index,
-//                 red a difficulty, val a world coordinate or a play time.
-//
-// LocFrameMaxX and LocFrameMaxY are counts, the board's columns and rows. As
-// an exclusive bound (0 to Max - 1) they give the board cells: construction,
-// looks, placement, occupancy and the full-board test. As an inclusive bound
-// (0 to Max) they give the scan of the piece index and the completion burst,
-// whose last row and column hold no cell; MastCubeId is filled over that range.
+// The rules live in plain values it asks: the level (BoardModel), the board
+// with its cover (Board) and the layout for the screen (PlayLayout). Pieces
+// are shown through PieceView. Its own state is grouped by concern: the step
+// it is at, the drag, the hint, the clock, the completion, the effects.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game/level/Board.h"
 #include "game/level/BoardModel.h"
+#include "game/play/PieceView.h"
+#include "game/play/PlayLayout.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/CameraMath.h"
 #include "platform/math/Math.h"
-#include "platform/math/Physics.h"
 
 namespace hf {
 class Object;
@@ -48,26 +26,106 @@ struct Text3D;
 
 namespace game {
 
-// The board group's level data (DefLocTab, LocFrameMaxX, MastCubeId, the piece
-// extents, the tray places) is the inherited BoardModel.
-class PlayScript : public hf::Behaviour, public BoardModel {
+// The frame loop's steps: the opening wait, play, then the completion sequence.
+enum class PlayStep {
+    NotStarted,
+    Opening,
+    OpeningWait,
+    StartClock,
+    Playing,
+    WriteRecords,
+    StartFinalEffects,
+    ShowPanel,
+    AfterPanel,
+    Finished,
+};
+
+// The start and completion effects' steps.
+enum class EffectStep { Idle, StartArmed, Rising, FinalArmed, FinalWait, DrawTargets, Bursting };
+
+// One piece of the level: how it is shown, and where it goes back to.
+struct Piece {
+    PieceView view;
+    hf::Vec3 trayPlace;    // its place in the tray
+    hf::Vec3 returnPlace;  // where a failed release puts it: on the board if placed, else the tray
+    hf::Vec3 returnScale;  // the scale that goes with returnPlace
+    bool placed = false;   // lies on the board
+    int colour = 0;        // index into the piece sprites
+    Cells cellsOnBoard;    // the board cells under it while placed
+};
+
+// The finger and the piece it holds.
+struct DragState {
+    bool holding = false;     // a piece is selected
+    bool fingerDown = false;  // the touch that selected it is still down
+    int piece = 0;            // the selected piece, while holding
+    float touchLock = 0;      // seconds during which touches are not picked
+    Cells landing;            // the cells under the piece last snapped
+};
+
+struct HintState {
+    int left = 0;              // hints left in this play
+    int labelShows = -1;       // the count last written to the button
+    float timeLeft = 0;        // of the running hint; 0 or less when none runs
+    bool normalShown = false;  // the blink phase last applied: true after the normal looks
+    int piece = 0;             // the piece being hinted
+    hf::Object* button = nullptr;
+    hf::UiText* label = nullptr;
+    std::vector<hf::Object*> halo;  // behind the hinted piece in the tray
+};
+
+struct ClockState {
+    bool running = false;
+    float startedAt = 0;     // engine time at which it started
+    float elapsed = 0;       // as last measured; the play time stored at completion
+    std::string shown;       // the text as last formatted
+    float sinceStartUp = 0;  // seconds since start-up, up to 1000
+};
+
+// The HUD's labels ("UiPanel/MenuPanel/Canvas/...").
+struct HudLabels {
+    hf::UiText* level = nullptr;
+    hf::UiText* clock = nullptr;
+    hf::UiText* best = nullptr;
+    hf::Object* bestCaption = nullptr;
+};
+
+struct CompletionState {
+    bool boardFull = false;   // a drop left no board cell free
+    bool registered = false;  // the frame loop took it up: touches go to the panel
+    bool newBest = false;     // this play beat the level's best time
+    hf::Object* panel = nullptr;
+    hf::Text3D* timeText = nullptr;
+    hf::Text3D* bestText = nullptr;
+    hf::Object* newBestMark = nullptr;
+    hf::Object* camera = nullptr;  // picks the panel's buttons
+};
+
+struct Records {
+    float bestTime = 0;  // below 1: none
+    int plays = 0;       // of this level
+    int allPlays = 0;
+};
+
+// The daily puzzle in play, if any.
+struct DailyPlay {
+    int date = 0;            // YYYYMMDD; 0 for a built-in level
+    std::string definition;  // made once, at start-up
+};
+
+struct EffectsState {
+    EffectStep step = EffectStep::Idle;
+    float timeLeft = 0;                                         // the machine idles at 0 or less
+    float riseTime[BoardModel::kSlots]{};                       // per piece: time left of its rise
+    float riseSpeed[BoardModel::kSlots]{};                      // per piece: its rise speed factor
+    float flightSpeed[BoardModel::kGrid][BoardModel::kGrid]{};  // per solution cell
+    hf::Vec3 flightTarget[BoardModel::kGrid][BoardModel::kGrid]{};
+};
+
+class PlayScript : public hf::Behaviour {
 public:
     static constexpr int kColours = 15;
-    // A screen ratio (width / height) below this is narrow: a tall phone.
-    static constexpr float kNarrowBelow = 0.51f;
-
-    // Steps of the frame loop's step machine.
-    static constexpr int kStepOpen = 1000;
-    static constexpr int kStepOpenWait = 1002;
-    static constexpr int kStepStartClock = 1010;
-    static constexpr int kStepPlaying = 1011;
-    static constexpr int kStepWriteRecords = 10000;
-    static constexpr int kStepFinalEffects = 10001;
-    static constexpr int kStepFinalDialog = 10002;
-    static constexpr int kStepAfterDialog = 10003;
-    static constexpr int kStepFinished = 10004;
-    static constexpr int kGameOverDone = 2;
-    static constexpr float kPanelButtonLock = 0.75f;  // after a completion panel button acts
+    static constexpr int kSlots = BoardModel::kSlots;
 
     PlayScript();
 
@@ -80,26 +138,122 @@ public:
     double SecondsUntilChange() const override;
     void RegisterHandlers(hf::HandlerTable& table) override;
 
-    // Start-up and frame loop (PlayStartup.cpp).
-    void InitMastCubes(int rel);
-    void InitValue();
-
-    // Level data: the parse of the level in play and its piece index (PlayLevelData.cpp).
-    void CopyDataToBuffers(int rel);
-    void GetBufferInfo(const std::string& str);
-    void CopyDataToBuffer(int rey, const std::string& str);
-    int GetBufferMastCubes();
+    // The HUD's buttons: whether a hint started (a refused press leaves no
+    // trace), and the way back, which the Escape key takes too.
+    bool OnButtonHint();
+    void OnButtonBack();
+    // The completion panel's buttons, picked by name.
+    void OnButtonHome();
+    void OnButtonNext();
+    void OnButtonAgain();
+    void OnButtonShare();
 
     // Records (PlayRecords.cpp). A stored best time that is not a finite
     // positive number reads as none; the play counts stop at the largest int.
-    void ReadRecord(int red, int rel);
-    void WriteRecord(int red, int rel, float val);
-    // Whether a play of val seconds beats the best time read at start-up.
-    bool BeatsRecord(float val) const;
+    void ReadRecords(int diff, int index);
+    void WriteRecords(int diff, int index, float playTime);
+    // Whether a play of this many seconds beats a best time: one shown, and beaten, not tied.
+    static bool BeatsRecord(float bestTime, float playTime);
+
+    // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
+    static std::string FormatClock(float seconds);
+    // The number at the end of a piece group's name, or -1 for a name shorter than 5.
+    static int PieceIndexOf(const std::string& groupName);
+
+    // Open to tests only where nothing on screen shows a fault (each such read says why).
+    Board board;
+    Piece pieces[kSlots];
+    DragState drag;
+    ClockState clock;
+    CompletionState completion;
+
+protected:
+    // The definition of the level in play: the daily puzzle's, else built-in level `index`;
+    // a test fixture may bring its own board.
+    virtual std::string_view DefinitionOf(int index) const;
+
+private:
+    static constexpr float kPanelButtonLock = 0.75f;  // after a completion panel button acts
+
+    // Start-up and frame loop (PlayStartup.cpp).
+    void SetCameraAndLayout();
+    void SetHintCount();
+    void BuildLevel(int index);
+    void CountDown(float dt);
+    void StepOpening(bool waiting);
+    void StepCompletion(bool waiting);
+    void RecordCompletion();
+
+    // The camera (PlayCamera.cpp).
+    void MeasureShownCells();
+    void FitCameraToScreen();
+    // The table's size, unless a board or tray cell would then leave a screen of this shape.
+    float OrthographicSizeFor(hf::ScreenSize screen) const;
+
+    // Construction and looks (PlayConstruction.cpp).
+    void CreatePieceGroups();
+    void CreateBoardCells();
+    void CreatePieceCells();
+    void PutPiecesInTray();
+    void CreateTrayOutline(int k);
+    void RemoveBoardCells();
+    void RemoveTrayOutlines();
+    // Lit or normal: the board cells of piece k's solution place, and its tray outline.
+    void LightSolutionPlace(int k, bool lit);
+    void LightTrayOutline(int k, bool lit);
+    void ColourPiece(int k, int colour);
+    std::vector<hf::Object*> CreateSpareCells(const std::string& name, float scale);
+
+    // Dragging (PlayDragging.cpp).
+    void HandleTouch();
+    void PickAt(hf::Vec2 pointer);
+    // A placed piece frees its board cells the moment it is picked.
+    void SelectPiece(int k);
+    // The tray piece with a cell within the engine's finger reach of the pointer,
+    // the nearest if several (PlayTrayReach.cpp); -1 for none, or without a reach.
+    int NearestTrayPiece(hf::Vec2 pointer) const;
+    void DragSelectedTo(hf::Vec2 pointer);
+    void ReleaseSelected();
+    void SendBackToTray(int k);
+    void KeepPlaced(int k);
+    void ReturnToOrigin(int k);
+
+    // Placement (PlayPlacement.cpp): snaps piece k onto the lattice, finds the
+    // cells under it (drag.landing), and whether the board takes them.
+    bool SnapAndFit(int k);
+    // Whether the board is full; if not, logs its first free cell.
+    bool BoardIsFull();
+
+    // Landing ghost: where a release would put the dragged piece (PlayLandingGhost.cpp).
+    void CreateLandingGhost();
+    void ShowLandingGhost();
+    int PlaceLandingGhost(int k);
+    void DressLandingGhost(int k);
+
+    // Hints (PlayHints.cpp).
+    void CreateHintHalo();
+    void UpdateHint(float dt);
+    void ShowHint(bool lit);
+    void ShowHintCount();
+    int UnplacedPieceToHint() const;
+    void PlaceHintHalo();
+    void LightHintHalo(bool lit);
+
+    // HUD and clock (PlayHud.cpp).
+    void BindHud();
+    void ShiftHudDown(hf::Object& canvas);
+    std::string ClockText();
+    void ShowLevelAndBest();
+
+    // Completion panel (PlayFinalPanel.cpp).
+    void BindFinalPanel();
+    void ShowFinalPanel();
+    void HandlePanelTouch();
+    bool PanelButtonFree();
 
     // The daily puzzle (PlayDaily.cpp): the day in play, its level, where its
     // buttons lead and the line its share button hands on.
-    bool PlaysDaily() const { return DailyDate != 0; }
+    bool PlaysDaily() const { return daily_.date != 0; }
     void TakeDailySelection();
     std::string DailyLabel() const;
     // The scene that home and back lead to: the menu for the daily puzzle, else level selection.
@@ -107,210 +261,46 @@ public:
     // Keeps the button group of this play: the daily's, a difficulty's last level's, or the
     // others'.
     void KeepFinalButtonGroup();
-    void OnButtonShare();
     std::string ShareLine() const;
 
-    // Board geometry (PlayGeometry.cpp).
-    float CaleLocPointX(int rex) const;
-    float CaleLocPointY(int rey) const;
-    int CalePointLocX(float val) const;
-    int CalePointLocY(float val) const;
-    float CaleLocExtPointX(int rex) const;
-    float CaleLocExtPointY(int rey) const;
-    // Where piece k's anchor cell rests in the tray.
-    hf::Vec3 TrayRestingPoint(int k) const;
-
-    // Construction and looks (PlayConstruction.cpp).
-    void InitExtFrameGroup();
-    void InitMastCubesGroup();
-    void CreateAllFrame();
-    void CreateAllCubesChild();
-    void FixAllCubesToExtPos();
-    void AddExistExtFrame(int rei);
-    void RemoveAllFrame();
-    void RemoveAllExtFrame();
-    void ChangeFrameMaterials(int rei, int rem);
-    void ChangeExtFrameMaterials(int rei, int rem);
-    void ChangeMaterials(int rei, int rem);
-
-    // Dragging (PlayDragging.cpp).
-    void CheckRay();
-    int GetTouchedIndex(const std::string& str) const;
-    float CheckCubeGroupChildMidTop(int rei) const;
-
-    // Landing ghost: where a release would put the dragged piece (PlayLandingGhost.cpp).
-    void CreateLandingGhost();
-    void ShowLandingGhost();
-
-    // Placement (PlayPlacement.cpp).
-    bool FixedLocation(int idx);
-    bool CheckPreFixLocationIsEmpty(int rei) const;
-    void SetLocTabExist(int rei);
-    void ClearLocTabExist(int rei);
-    bool CheckFinal();
-
-    // Hints (PlayHints.cpp).
-    // Whether a hint started: a press the rules refuse leaves no trace.
-    bool OnButtonHint();
-    void UpdateHintProc(float dtime);
-    void ShowHintValue();
-    void CreateHintHalo();
-
-    // HUD and clock (PlayHud.cpp).
-    void InitMenuPanel();
-    void ShowValueOneTime();
-    // The HUD's back button; the Escape key takes the same way.
-    void OnButtonBack();
-    // A time in seconds as "MM:SS", hours folded into the minutes; at most 999:59.
-    static std::string FormatClock(float seconds);
-
-    // Completion panel (PlayFinalPanel.cpp).
-    void InitFinalPanel();
-    void ShowFinalDialog();
-    void CheckViewRay();
-    void OnButtonHome();
-    void OnButtonNext();
-    void OnButtonAgain();
-
     // Start and completion effects (PlayEffects.cpp).
-    void SetStartSpecialEffectsD1();
-    void UpdateStatSpecialEffectsD1(float dtime);
-    void SetFinalSpecialEffects();
-    void SetFinalSpecialEffectsD1();
+    void ArmStartEffect();
+    void ArmFinalEffect();
+    void UpdateEffects(float dt);
+    void UpdateFinalEffect(float dt);
+    void DrawFlightTargets();
+    void RiseToRest(float dt);
+    void BurstCells(float dt);
 
-    // Play state: the level in play, the step machine and its countdowns, the records.
-    int SelLevel = 0;
-    int SelDiff = 0;
-    int RunStep = 0;
-    float StepCount = 0;
-    float StartWaitTime = 0;
-    float CheckRayTime = 0;
-    float KeyBusyTime = 0.5f;
-    int GameOverType = 0;
-    bool StartRunFlag = false;
-    bool FinalFlag = false;
-    float RecordTime = 0;
-    int RecordCount = 0;
-    int RecordAllCount = 0;
-    int DailyDate = 0;  // YYYYMMDD of the daily puzzle in play; 0 for a built-in level
-    std::string DailyLevelDefinition;  // made once, at start-up
-
-    // Layout: the screen's shape, the board and tray origins, grid steps and scales.
-    float RateWH = 0;
-    float MastCubeSize = 1;
-    float MasterScale = 1;
-    hf::Vec3 MastObjsOrgScale{1, 1, 1};
-    hf::Vec3 MastObjsExtScale{0.6f, 0.6f, 0.6f};
-    float MasterStepX = 0, MasterStepY = 0, MasterStepZ = 0;
-    float ScrOffsetX = 0, ScrOffsetY = 0;
-    float ScrExtOffsetX = 0, ScrExtOffsetY = 0;
-    float ExtLineLocY = 0;
-    float TableOrthographicSize = 0;  // the layout table's camera for this screen and difficulty
-    hf::ScreenSize FittedScreen;      // the screen the camera was last fitted to
-    hf::Vec2 ShownCellsReach;         // how far board and tray cells reach from the screen's centre
-
-    // Board: occupancy, colours, and the scene objects and looks built at start-up.
-    int LocTabExist[kGrid][kGrid]{};
-    int MastCubeMaterialId[DefMastCubeMax]{};
-    hf::Object* FrameObjects[kGrid][kGrid]{};
-    hf::Object* MastCubeObject[kGrid][kGrid]{};
-    hf::Object* MastCubeGroupObj[DefMastCubeMax]{};
-    hf::Object* ExtFrameGroupObj[DefMastCubeMax]{};
-    hf::Vec3 MastCubeGroupExtPos[DefMastCubeMax]{};
-    std::string TabDefHexSprites[kColours];
-    const std::string HexFrameOrgSprite = "SpriteCubes/Hex/cube_back";
-    const std::string HexFrameLightSprite = "SpriteCubes/Hex/cube_light";
-
-    // Drag: the selected piece, where each piece rests, and which are placed.
-    bool SeledItemFlag = false;
-    bool PressDown = false;
-    int SeledIndex = 0;
-    hf::Object* _camPlayer = nullptr;
-    float _fDistance = 100;
-    float MovePointOffsetY = 0;
-    hf::Vec3 MastCubeGroupOrgPos[DefMastCubeMax]{};
-    hf::Vec3 MastCubeGroupOrgScale[DefMastCubeMax]{};
-    bool MastCubeFixedFlag[DefMastCubeMax]{};
-    bool MastCubeIsUp[DefMastCubeMax]{};
-    std::vector<hf::Object*> LandingGhostCells;
-    int LandingGhostPiece = -1;  // whose colour the ghost wears
-
-    // Hints: those left, the blink, and the button.
-    int HintCount = 0;
-    int HintCounto = -1;
-    float HintTime = 0;
-    bool HintShowFlag = false;
-    int HintShowCubeIdx = 0;
-    hf::Object* PbHintObject = nullptr;
-    hf::UiText* HintCountText = nullptr;
-    std::vector<hf::Object*> HintHaloCells;  // behind the hinted piece in the tray
-
-    // HUD and clock.
-    float StartRunTime = 0;
-    float CurrentRunTime = 0;
-    std::string FinalTimeFormatted;
-    hf::UiText* LevelText = nullptr;
-    hf::UiText* TimeText = nullptr;
-    hf::UiText* BestText = nullptr;
-    hf::Object* BestLabel = nullptr;
-
-    // Completion panel.
-    hf::Object* FinalDialogObject = nullptr;
-    hf::Text3D* FinalTimeText = nullptr;
-    hf::Text3D* FinalBestText = nullptr;
-    hf::Object* NewBestObject = nullptr;
-    bool NewBestFlag = false;  // this play beat the level's best time
-    hf::Object* ViewPlayer = nullptr;
-    float ViewDistance = 100;
-    hf::Ray ViewRay;
-    hf::RaycastHit ViewRayHit;
-
-    // Effects: the state machine, each piece's rise, each cell's flight.
-    int StatEffectStatus = 0;
-    float StatEffectAllTime = 0;
-    float StatEffectMastTime[DefMastCubeMax]{};
-    float StatEffectMastSpeed[DefMastCubeMax]{};
-    float StatEffectSpeed[kGrid][kGrid]{};
-    hf::Vec3 StatEffectPos[kGrid][kGrid]{};
-
-protected:
-    // Parses the definition of level index rel; a test fixture may bring its own board.
-    virtual void CopyLevelToBuffers(int rel) { CopyDataToBuffers(rel); }
-
-private:
-    void SetCameraAndLayout();
-    void MeasureShownCells();
-    void FitCameraToScreen();
-    // The table's size, unless a board or tray cell would then leave a screen of this shape.
-    float OrthographicSizeFor(hf::ScreenSize screen) const;
-    void SetHintCount();
-    void CountDown(float dt);
-    void StepMachine(bool waiting);
-    void StepCompletion(bool waiting);
-    void ReleaseSelected();
-    void PickAt(hf::Vec2 pointer);
-    void SelectPiece(int k);
-    int NearestTrayPiece(hf::Vec2 pointer) const;
-    void DragSelectedTo(hf::Vec2 pointer);
-    void SendBackToTray(int k);
-    void KeepPlaced(int k);
-    void ReturnToOrigin(int k);
-    int PlaceLandingGhost(int k);
-    void DressLandingGhost(int k);
-    void ShiftHudDown(hf::Object& canvas);
-    std::string ClockText();
-    bool PanelButtonFree();
-    void ShowHint(int rem);
-    int UnplacedPieceToHint() const;
-    void PlaceHintHalo();
-    void LightHintHalo(bool lit);
-    void RiseToRest(float dtime);
-    void BurstCells(float dtime);
-    bool HasCells(int k) const;
-    std::vector<hf::Object*> CreateSpareCells(const std::string& name, float scale);
     hf::Object& RequiredByName(const std::string& name) const;
     hf::Text3D& RequiredText3D(const std::string& path) const;
     hf::Object& RequiredCamera(hf::Object* camera, const std::string& what) const;
+
+    // What this play is and where it stands.
+    int difficulty_ = 0;
+    int levelIndex_ = 0;
+    float screenRatio_ = 0;  // width / height
+    PlayStep step_ = PlayStep::NotStarted;
+    float stepWait_ = 0;       // the current step waits while this is above 0
+    float buttonLock_ = 0.5f;  // buttons act only at 0 or less
+    BoardModel level_;
+    PlayLayout layout_;
+    HintState hint_;
+    HudLabels hud_;
+    Records levelRecords_;
+    EffectsState effects_;
+    DailyPlay daily_;
+
+    hf::Object* pickCamera_ = nullptr;  // the main camera: picks and drags pieces
+    float pickReach_ = 100;
+    float panelReach_ = 100;
+    std::string pieceSprites_[kColours];
+    hf::Object* boardCells_[BoardModel::kGrid][BoardModel::kGrid]{};
+    hf::Object* pieceCells_[BoardModel::kGrid][BoardModel::kGrid]{};  // by solution cell
+    hf::ScreenSize fittedScreen_;  // the screen the camera was last fitted to
+    hf::Vec2 shownCellsReach_;     // how far board and tray cells reach from the screen's centre
+    std::vector<hf::Object*> ghostCells_;
+    int ghostPiece_ = -1;  // whose colour the ghost wears
 };
 
 }  // namespace game

@@ -1,8 +1,9 @@
 // The play controller's spine: scene bindings, the start-up sequence before
-// the first frame, and the frame loop's step machine.
+// the first frame, and the frame loop's steps.
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SceneObjects.h"
 #include "game/frontend/StartScript.h"
+#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Error.h"
@@ -16,32 +17,24 @@ constexpr float kWideCameraAbove = 0.74f;
 constexpr float kWideCameraFov = 48;
 constexpr float kOpeningWait = 0.2f;
 constexpr float kRecordsToEffects = 0.5f;
-constexpr float kEffectsToDialog = 0.75f;
-constexpr float kDialogToRest = 0.9f;
+constexpr float kEffectsToPanel = 0.75f;
+constexpr float kPanelToRest = 0.9f;
 constexpr float kRestToFinished = 2;
-constexpr float kMaxWaitTime = 1000;
+constexpr float kLongestCounted = 1000;  // seconds since start-up stop growing here
 constexpr int kDailyHints = 2;
-
-struct Layout {
-    float orthographicSize, scrOffsetY, scrExtOffsetY;  // offsets in units of their scale
-};
-
-// [narrow][difficulty 1]
-constexpr Layout kLayouts[2][2] = {{{12, -3.0f, -2.5f}, {14, -2.75f, -1.0f}},
-                                   {{13.5f, -3.0f, -1.5f}, {14, -2.5f, -1.5f}}};
 
 }  // namespace
 
 PlayScript::PlayScript() {
     for (int i = 0; i < kColours; ++i)
-        TabDefHexSprites[i] = "SpriteCubes/Hex/cube_" + std::to_string(i + 1);
+        pieceSprites_[i] = "SpriteCubes/Hex/cube_" + std::to_string(i + 1);
 }
 
 // The scene's camera assignments: the main camera picks pieces, the panel's camera its buttons.
 void PlayScript::Created() {
-    _camPlayer = &RequiredCamera(GetEngine().MainCamera(), "a main camera");
-    ViewPlayer = &RequiredCamera(GetEngine().CurrentScene().Find("FinalPanel/ViewCamera"),
-                                 "\"FinalPanel/ViewCamera\" with a camera");
+    pickCamera_ = &RequiredCamera(GetEngine().MainCamera(), "a main camera");
+    completion.camera = &RequiredCamera(GetEngine().CurrentScene().Find("FinalPanel/ViewCamera"),
+                                        "\"FinalPanel/ViewCamera\" with a camera");
 }
 
 void PlayScript::RegisterHandlers(hf::HandlerTable& table) {
@@ -51,114 +44,103 @@ void PlayScript::RegisterHandlers(hf::HandlerTable& table) {
 
 void PlayScript::Start() {
     hf::Engine& engine = GetEngine();
-    RateWH = static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
+    screenRatio_ =
+        static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
     StartScript::BannerViewCloseFlag = true;
-    SelLevel = MenuScript::SelLevel;
-    SelDiff = MenuScript::SelDiff;
+    levelIndex_ = MenuScript::SelLevel;
+    difficulty_ = MenuScript::SelDiff;
     TakeDailySelection();
-    ReadRecord(SelDiff, SelLevel);
+    ReadRecords(difficulty_, levelIndex_);
     engine.GetInput().SetMultiTouchEnabled(false);
-    engine.GetLog().Write("RateWH " + hf::FormatFloat(RateWH) + " " + std::to_string(SelDiff));
+    engine.GetLog().Write("RateWH " + hf::FormatFloat(screenRatio_) + " " +
+                          std::to_string(difficulty_));
     SetCameraAndLayout();
-    MasterStepX = 0.7f;
-    MasterStepY = 1.2f;
-    MasterStepZ = 1.0f;
-    ExtLineLocY = -1;
     SetHintCount();
-    InitMenuPanel();
-    InitFinalPanel();
-    InitExtFrameGroup();
-    InitMastCubesGroup();
-    InitMastCubes(SelLevel);
-    InitValue();
+    BindHud();
+    BindFinalPanel();
+    CreatePieceGroups();
+    BuildLevel(levelIndex_);
     CreateLandingGhost();
     CreateHintHalo();
-    GameOverType = 0;
-    FinalFlag = false;
-    StartWaitTime = 0;
-    RunStep = kStepOpen;
+    step_ = PlayStep::Opening;
 }
 
 void PlayScript::SetCameraAndLayout() {
-    if (RateWH > kWideCameraAbove) ViewPlayer->GetCamera()->fieldOfView = kWideCameraFov;
-    const Layout& layout = kLayouts[RateWH < kNarrowBelow ? 1 : 0][SelDiff != 0 ? 1 : 0];
-    TableOrthographicSize = layout.orthographicSize;
-    _camPlayer->GetCamera()->orthographicSize = TableOrthographicSize;
-    ScrOffsetY = layout.scrOffsetY * MastCubeSize;
-    ScrOffsetX = 6.25f * MastCubeSize;
-    ScrExtOffsetY = layout.scrExtOffsetY * MastObjsExtScale.y;
-    ScrExtOffsetX = 10 * MastObjsExtScale.x;
+    if (screenRatio_ > kWideCameraAbove)
+        completion.camera->GetCamera()->fieldOfView = kWideCameraFov;
+    layout_ = LayoutFor(screenRatio_, difficulty_);
+    pickCamera_->GetCamera()->orthographicSize = layout_.cameraSize;
 }
 
 void PlayScript::SetHintCount() {
     if (PlaysDaily()) {
-        HintCount = kDailyHints;
+        hint_.left = kDailyHints;
         return;
     }
-    const bool firstFive = SelLevel < 5;
-    if (SelDiff == 0)
-        HintCount = firstFive ? 3 : 2;
+    const bool firstFive = levelIndex_ < 5;
+    if (difficulty_ == 0)
+        hint_.left = firstFive ? 3 : 2;
     else
-        HintCount = firstFive ? 2 : 1;
+        hint_.left = firstFive ? 2 : 1;
 }
 
-void PlayScript::InitMastCubes(int rel) {
-    CopyLevelToBuffers(rel);
-    GetBufferMastCubes();
-    CreateAllFrame();
-    CreateAllCubesChild();
-    FixAllCubesToExtPos();
+std::string_view PlayScript::DefinitionOf(int index) const {
+    return PlaysDaily() ? std::string_view(daily_.definition) : LevelDefinition(difficulty_, index);
+}
+
+// Every cell free, every piece in the tray.
+void PlayScript::BuildLevel(int index) {
+    ParseDefinition(level_, DefinitionOf(index));
+    IndexPieces(level_);
+    board = Board(level_);
+    CreateBoardCells();
+    CreatePieceCells();
+    PutPiecesInTray();
     MeasureShownCells();
     FitCameraToScreen();
-    SetStartSpecialEffectsD1();
-}
-
-void PlayScript::InitValue() {
-    for (auto& row : LocTabExist)
-        for (int& cell : row) cell = -1;
-    for (bool& up : MastCubeIsUp) up = false;
-    MovePointOffsetY = 2 * MastCubeSize;
+    ArmStartEffect();
 }
 
 void PlayScript::Update() {
     FitCameraToScreen();
-    if (GameOverType == 0 && StartRunFlag && FinalFlag) {
-        GameOverType = kGameOverDone;
-        RunStep = kStepWriteRecords;
+    if (!completion.registered && clock.running && completion.boardFull) {
+        completion.registered = true;
+        step_ = PlayStep::WriteRecords;
         return;
     }
     const float dt = GetEngine().DeltaTime();
-    UpdateStatSpecialEffectsD1(dt);
-    UpdateHintProc(dt);
+    UpdateEffects(dt);
+    UpdateHint(dt);
     CountDown(dt);
-    StepMachine(StepCount > 0);
+    StepOpening(stepWait_ > 0);
 }
 
 // Each countdown is tested before it changes, so one at exactly 0 is lowered once more.
 void PlayScript::CountDown(float dt) {
-    if (StartWaitTime < kMaxWaitTime) StartWaitTime += dt;
-    if (CheckRayTime >= 0) CheckRayTime -= dt;
-    if (KeyBusyTime >= 0) KeyBusyTime -= dt;
-    if (StepCount >= 0) StepCount -= dt;
+    if (clock.sinceStartUp < kLongestCounted) clock.sinceStartUp += dt;
+    if (drag.touchLock >= 0) drag.touchLock -= dt;
+    if (buttonLock_ >= 0) buttonLock_ -= dt;
+    if (stepWait_ >= 0) stepWait_ -= dt;
 }
 
-void PlayScript::StepMachine(bool waiting) {
-    switch (RunStep) {
-        case kStepOpen:
-            StepCount = kOpeningWait;
-            RunStep = kStepOpenWait;
+// A waiting step acts in the first frame in which its wait has run out.
+void PlayScript::StepOpening(bool waiting) {
+    switch (step_) {
+        case PlayStep::Opening:
+            stepWait_ = kOpeningWait;
+            step_ = PlayStep::OpeningWait;
             break;
-        case kStepOpenWait:
+        case PlayStep::OpeningWait:
             if (waiting) break;
-            StepCount = 0;
-            RunStep = kStepStartClock;
+            stepWait_ = 0;
+            step_ = PlayStep::StartClock;
             break;
-        case kStepStartClock:
+        case PlayStep::StartClock:
             if (waiting) break;
             GetEngine().GetLog().Write("Start");
-            StartRunFlag = true;
-            StepCount = -1;
-            RunStep = kStepPlaying;
+            clock.running = true;
+            stepWait_ = -1;
+            step_ = PlayStep::Playing;
             break;
         default:
             StepCompletion(waiting);
@@ -166,37 +148,42 @@ void PlayScript::StepMachine(bool waiting) {
 }
 
 void PlayScript::StepCompletion(bool waiting) {
-    switch (RunStep) {
-        case kStepWriteRecords:
-            StartScript::BannerViewReloadFlag = true;
-            GetEngine().GetLog().Write("Final 10000  " + std::to_string(SelDiff) + " " +
-                                       std::to_string(SelLevel));
-            ReadRecord(SelDiff, SelLevel);  // as stored now: another tab may have won meanwhile
-            NewBestFlag = BeatsRecord(CurrentRunTime);
-            WriteRecord(SelDiff, SelLevel, CurrentRunTime);
-            StepCount = kRecordsToEffects;
-            RunStep = kStepFinalEffects;
+    switch (step_) {
+        case PlayStep::WriteRecords:
+            RecordCompletion();
+            stepWait_ = kRecordsToEffects;
+            step_ = PlayStep::StartFinalEffects;
             break;
-        case kStepFinalEffects:
+        case PlayStep::StartFinalEffects:
             if (waiting) break;
-            SetFinalSpecialEffects();
-            StepCount = kEffectsToDialog;
-            RunStep = kStepFinalDialog;
+            ArmFinalEffect();
+            stepWait_ = kEffectsToPanel;
+            step_ = PlayStep::ShowPanel;
             break;
-        case kStepFinalDialog:
+        case PlayStep::ShowPanel:
             if (waiting) break;
-            ShowFinalDialog();
-            StepCount = kDialogToRest;
-            RunStep = kStepAfterDialog;
+            ShowFinalPanel();
+            stepWait_ = kPanelToRest;
+            step_ = PlayStep::AfterPanel;
             break;
-        case kStepAfterDialog:
+        case PlayStep::AfterPanel:
             if (waiting) break;
-            StepCount = kRestToFinished;
-            RunStep = kStepFinished;
+            stepWait_ = kRestToFinished;
+            step_ = PlayStep::Finished;
             break;
         default:
-            break;  // playing, finished, or any other value: nothing
+            break;  // not started, playing or finished: nothing
     }
+}
+
+// The banner comes back, and the play time is stored.
+void PlayScript::RecordCompletion() {
+    StartScript::BannerViewReloadFlag = true;
+    GetEngine().GetLog().Write("Final 10000  " + std::to_string(difficulty_) + " " +
+                               std::to_string(levelIndex_));
+    ReadRecords(difficulty_, levelIndex_);  // as stored now: another tab may have won meanwhile
+    completion.newBest = BeatsRecord(levelRecords_.bestTime, clock.elapsed);
+    WriteRecords(difficulty_, levelIndex_, clock.elapsed);
 }
 
 hf::Object& PlayScript::RequiredByName(const std::string& name) const {

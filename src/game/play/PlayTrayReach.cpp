@@ -14,9 +14,18 @@ namespace {
 
 float ScreenDistance(hf::Vec3 a, hf::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// How far the pointer lies beyond the side of a cell centred at `centre`, in
+// screen pixels (negative inside): its side lies `halfCell` world units to the right.
+float BeyondSide(const hf::Object& camera, hf::ScreenSize screen, hf::Vec3 centre, float halfCell,
+                 hf::Vec2 pointer) {
+    const hf::Vec3 onScreen = hf::WorldToScreenPoint(camera, screen, centre);
+    const hf::Vec3 edge =
+        hf::WorldToScreenPoint(camera, screen, {centre.x + halfCell, centre.y, centre.z});
+    return ScreenDistance(onScreen, pointer) - std::abs(edge.x - onScreen.x);
+}
+
 }  // namespace
 
-// -1 when no tray piece is in reach, or the engine gives no reach.
 int PlayScript::NearestTrayPiece(hf::Vec2 pointer) const {
     const hf::Engine& engine = GetEngine();
     const float reach = engine.Config().fingerReachPixels;
@@ -24,21 +33,17 @@ int PlayScript::NearestTrayPiece(hf::Vec2 pointer) const {
     const hf::ScreenSize screen = engine.Screen();
     int nearest = -1;
     float best = 0;
-    for (int k = 0; k < DefMastCubeMax; ++k) {
-        const hf::Object* group = MastCubeGroupObj[k];
-        if (!group || MastCubeIsUp[k] || !group->ActiveInHierarchy()) continue;
-        // A cell's side lies a column step (half its width) from its centre, at the group's scale.
-        const float halfCell = MasterStepX * group->LocalScale().x;
-        for (int i = 0; i < group->ChildCount(); ++i) {
-            const hf::Vec3 centre = group->Child(i)->WorldPosition();
-            const hf::Vec3 onScreen = hf::WorldToScreenPoint(*_camPlayer, screen, centre);
-            const hf::Vec3 edge = hf::WorldToScreenPoint(*_camPlayer, screen,
-                                                         {centre.x + halfCell, centre.y, centre.z});
-            const float beyondEdge =
-                ScreenDistance(onScreen, pointer) - std::abs(edge.x - onScreen.x);
-            if (beyondEdge > reach || (nearest >= 0 && beyondEdge >= best)) continue;
+    for (int k = 0; k < kSlots; ++k) {
+        const PieceView& view = pieces[k].view;
+        if (pieces[k].placed || !view.Group().ActiveInHierarchy()) continue;
+        // A cell's side lies a column step (half its width) from its centre, at the piece's scale.
+        const float halfCell = layout_.lattice.stepX * view.Scale().x;
+        for (int i = 0; i < view.CellCount(); ++i) {
+            const float beyond =
+                BeyondSide(*pickCamera_, screen, view.Cell(i).WorldPosition(), halfCell, pointer);
+            if (beyond > reach || (nearest >= 0 && beyond >= best)) continue;
             nearest = k;
-            best = beyondEdge;
+            best = beyond;
         }
     }
     return nearest;

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/GameBehaviours.h"
+#include "game/daily/DailyLevel.h"
 #include "game/frontend/LevelScript.h"
 #include "game/frontend/MenuScript.h"
 #include "game/frontend/SoundSetting.h"
 #include "game/frontend/StartScript.h"
+#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/math/CameraMath.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -104,26 +107,43 @@ protected:
     // Drags every piece of the level in play from the tray to its solution place,
     // with pauses between them so that the play lasts over a second.
     std::string SolveScript() {
-        auto& play = *At("PlayControl").GetBehaviour<PlayScript>();
+        const Board solution = SolutionInPlay();
+        const hf::ScreenSize screen = Engine().Screen();
+        const PlayLayout layout =
+            LayoutFor(static_cast<float>(screen.width) / static_cast<float>(screen.height),
+                      LayoutDifficulty());
         std::string script;
-        for (int k = 0; k < PlayScript::DefMastCubeMax; ++k) {
-            hf::Object* group = play.MastCubeGroupObj[k];
+        for (int k = 0; k < PlayScript::kSlots; ++k) {
+            hf::Object* group =
+                Engine().CurrentScene().Find("MastCubesGroup/MastCube" + std::to_string(k));
             if (!group || group->ChildCount() == 0) break;
             hf::Vec3 local = group->Child(0)->LocalPosition();
-            auto [row, col] = SolutionAnchor(play, k);
-            hf::Vec3 finger{play.CaleLocPointX(col) - local.x,
-                            play.CaleLocPointY(row) - local.y - play.MovePointOffsetY, 0};
+            // The anchor: the lowest row's leftmost cell of piece k in the solution.
+            const hf::Vec2 centre = layout.lattice.CentreOf(solution.SolutionOf(k).front());
+            hf::Vec3 finger{centre.x - local.x, centre.y - local.y - layout.dragLift, 0};
             script += "wait 0.4\ndrag " + ScreenText(group->Child(0)->WorldPosition()) + " " +
                       ScreenText(finger) + " 3\nwait 0.15\n";
         }
         return script;
     }
-    // The lowest row's leftmost cell of piece k in the solution.
-    static std::pair<int, int> SolutionAnchor(const PlayScript& play, int k) {
-        for (int row = 0; row < play.LocFrameMaxY; ++row)
-            for (int col = 0; col < play.LocFrameMaxX; ++col)
-                if (play.MastCubeId[row][col] == k) return {row, col};
-        return {-1, -1};
+    // The day of the daily puzzle the navigation state chose, if it chose one.
+    static std::optional<CalendarDate> DayInPlay() {
+        return DateFromNumber(navigationState.DailyDate);
+    }
+    // The level chosen, every cell free: the day's, or the built-in level's.
+    static Board SolutionInPlay() {
+        const std::optional<CalendarDate> day = DayInPlay();
+        const std::string definition =
+            day ? DailyDefinition(*day)
+                : std::string(LevelDefinition(MenuScript::SelDiff, MenuScript::SelLevel));
+        BoardModel level;
+        ParseDefinition(level, definition);
+        IndexPieces(level);
+        return Board(level);
+    }
+    static int LayoutDifficulty() {
+        const std::optional<CalendarDate> day = DayInPlay();
+        return day ? DailyLayoutDifficulty(*day) : MenuScript::SelDiff;
     }
 
     // Each cell's marker and texts as level selection shows them.
@@ -310,8 +330,7 @@ TEST_F(FrontendFlowTest, TheDailyPuzzleCountsForTheDayItWasOpened) {
     ASSERT_EQ(Run("today 2027-01-06\nwait 1.4\ntap @MenuPanel/Canvas/PbDaily\nwait 2\n"),
               hf::ScriptRunner::kExitDone);
     ASSERT_EQ(Engine().CurrentScene().Name(), "MainGame");
-    auto& play = *At("PlayControl").GetBehaviour<PlayScript>();
-    EXPECT_EQ(play.HintCount, 2);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/PbHint/Text").GetText()->text, "2");
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "01-06");
     ASSERT_EQ(Run("today 2027-01-07\n" + SolveScript() +
                   "wait 2.5\ntap @FinalPanel/FinalGroupDaily/done_share\nwait 1\n"),
@@ -324,12 +343,12 @@ TEST_F(FrontendFlowTest, TheDailyPuzzleCountsForTheDayItWasOpened) {
     EXPECT_EQ(prefs.GetInt("DailyLast"), 20270106);
     EXPECT_EQ(prefs.GetInt("DailyStreak"), 1);
     EXPECT_EQ(prefs.GetInt("RecordAllCount"), 0) << "a daily is no level of a difficulty";
-    EXPECT_EQ(Output("share: "),
-              Lines{"share: hexfill daily 2027-01-06 " + play.FinalTimeFormatted + " streak 1"});
+    EXPECT_EQ(Output("share: "), Lines{"share: hexfill daily 2027-01-06 " +
+                                       At("FinalPanel/TimeText").GetText3D()->text + " streak 1"});
 
     ASSERT_EQ(Run("tap @FinalPanel/FinalGroupDaily/done_again\nwait 2\n"),
               hf::ScriptRunner::kExitDone);
-    EXPECT_EQ(At("PlayControl").GetBehaviour<PlayScript>()->DailyDate, 20270106);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "01-06") << "not today";
     ASSERT_EQ(Run("key escape\nwait 0.5\n"), hf::ScriptRunner::kExitDone);
     ASSERT_EQ(Engine().CurrentScene().Name(), "Menu");
     EXPECT_FALSE(At("MenuPanel/Canvas/PbDaily/Streak").ActiveSelf()) << "a streak of 1";
@@ -356,7 +375,7 @@ TEST_F(FrontendFlowTest, TodayTakesOnlyRealDaysAndDailyOnTheFirstLineSkipsTheMen
     }
     ASSERT_EQ(Run("today 2028-02-29\ndaily\nwait 1.7\n"), hf::ScriptRunner::kExitDone);
     EXPECT_EQ(Output("scene: "), Lines{"scene: MainGame"}) << "the boot's switch never comes";
-    EXPECT_EQ(At("PlayControl").GetBehaviour<PlayScript>()->DailyDate, 20280229);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "02-29");
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ namespace {
 
 using CellMap = std::map<std::pair<int, int>, char>;  // (row, column) -> identifier
 
-// Every position of DefLocTab that holds a board cell.
+// Every position of cellCodes that holds a board cell.
 CellMap BoardCells(const BoardModel& board) {
     CellMap cells;
     for (int r = 0; r < BoardModel::kGrid; ++r) {
         for (int c = 0; c < BoardModel::kGrid; ++c) {
-            if (board.DefLocTab[r][c] != BoardModel::kNoCell)
-                cells[{r, c}] = static_cast<char>(board.DefLocTab[r][c]);
+            if (board.cellCodes[r][c] != BoardModel::kNoCell)
+                cells[{r, c}] = static_cast<char>(board.cellCodes[r][c]);
         }
     }
     return cells;
@@ -33,20 +33,20 @@ BoardModel ParseLevel(int diff, int rel) { return Parse(LevelDefinition(diff, re
 
 TEST(BoardModel, FirstEasyLevelParsesToThreePiecesOnNineteenCells) {
     auto board = ParseLevel(0, 0);
-    EXPECT_EQ(board.LocFrameMaxX, 18);
-    EXPECT_EQ(board.LocFrameMaxY, 14);
+    EXPECT_EQ(board.width, 18);
+    EXPECT_EQ(board.height, 14);
     const CellMap expected = {{{9, 5}, '0'},  {{9, 13}, '1'}, {{8, 4}, '0'},  {{8, 6}, '0'},
                               {{8, 12}, '1'}, {{8, 14}, '1'}, {{7, 3}, '0'},  {{7, 5}, '2'},
                               {{7, 7}, '2'},  {{7, 9}, '2'},  {{7, 11}, '2'}, {{7, 13}, '2'},
                               {{7, 15}, '1'}, {{6, 4}, '0'},  {{6, 6}, '0'},  {{6, 12}, '1'},
                               {{6, 14}, '1'}, {{5, 5}, '0'},  {{5, 13}, '1'}};
     EXPECT_EQ(BoardCells(board), expected);
-    EXPECT_EQ(board.DefLocTab[9][5], 48);
-    EXPECT_EQ(board.DefLocTab[7][9], 50);
+    EXPECT_EQ(board.cellCodes[9][5], 48);
+    EXPECT_EQ(board.cellCodes[7][9], 50);
     const int trayX[] = {14, 6, 18, 0}, trayY[] = {4, 4, 2, 0};
     for (int p = 0; p < 4; ++p) {
-        EXPECT_EQ(board.LocTabExtPosX[p], trayX[p]) << p;
-        EXPECT_EQ(board.LocTabExtPosY[p], trayY[p]) << p;
+        EXPECT_EQ(board.trayCol[p], trayX[p]) << p;
+        EXPECT_EQ(board.trayRow[p], trayY[p]) << p;
     }
 }
 
@@ -55,23 +55,23 @@ TEST(BoardModel, PieceIndexOfTheFirstEasyLevel) {
     ASSERT_EQ(IndexPieces(board), 3);
     const int minX[] = {3, 12, 5}, maxX[] = {6, 15, 13}, minY[] = {5, 5, 7}, maxY[] = {9, 9, 7};
     for (int p = 0; p < 3; ++p) {
-        EXPECT_EQ(board.MastCubeMinX[p], minX[p]) << p;
-        EXPECT_EQ(board.MastCubeMaxX[p], maxX[p]) << p;
-        EXPECT_EQ(board.MastCubeMinY[p], minY[p]) << p;
-        EXPECT_EQ(board.MastCubeMaxY[p], maxY[p]) << p;
+        EXPECT_EQ(board.minCol[p], minX[p]) << p;
+        EXPECT_EQ(board.maxCol[p], maxX[p]) << p;
+        EXPECT_EQ(board.minRow[p], minY[p]) << p;
+        EXPECT_EQ(board.maxRow[p], maxY[p]) << p;
     }
-    for (int p = 3; p < BoardModel::kPieceSlots; ++p) {
-        EXPECT_EQ(board.MastCubeMinX[p], 100);
-        EXPECT_EQ(board.MastCubeMaxX[p], -100);
-        EXPECT_EQ(board.MastCubeMinY[p], 100);
-        EXPECT_EQ(board.MastCubeMaxY[p], -100);
+    for (int p = 3; p < BoardModel::kBuiltSlots; ++p) {
+        EXPECT_EQ(board.minCol[p], 100);
+        EXPECT_EQ(board.maxCol[p], -100);
+        EXPECT_EQ(board.minRow[p], 100);
+        EXPECT_EQ(board.maxRow[p], -100);
     }
     const CellMap cells = BoardCells(board);
     for (int r = 0; r <= 14; ++r) {
         for (int c = 0; c <= 18; ++c) {
             const auto it = cells.find({r, c});
             const int expected = it == cells.end() ? -1 : it->second - '0';
-            EXPECT_EQ(board.MastCubeId[r][c], expected) << r << "," << c;
+            EXPECT_EQ(board.solutionPiece[r][c], expected) << r << "," << c;
         }
     }
 }
@@ -79,14 +79,14 @@ TEST(BoardModel, PieceIndexOfTheFirstEasyLevel) {
 TEST(BoardModel, TwelvePiecesUseAAndB) {
     auto board = ParseLevel(1, 19);
     ASSERT_EQ(IndexPieces(board), 12);
-    EXPECT_EQ(board.DefLocTab[9][5], 'a');
-    EXPECT_EQ(board.MastCubeId[9][5], 10);
-    EXPECT_EQ(board.DefLocTab[10][4], 'b');
-    EXPECT_EQ(board.MastCubeId[10][4], 11);
-    EXPECT_EQ(board.LocTabExtPosX[10], 10);
-    EXPECT_EQ(board.LocTabExtPosY[10], 0);
-    EXPECT_EQ(board.LocTabExtPosX[11], 4);
-    EXPECT_EQ(board.LocTabExtPosY[11], 7);
+    EXPECT_EQ(board.cellCodes[9][5], 'a');
+    EXPECT_EQ(board.solutionPiece[9][5], 10);
+    EXPECT_EQ(board.cellCodes[10][4], 'b');
+    EXPECT_EQ(board.solutionPiece[10][4], 11);
+    EXPECT_EQ(board.trayCol[10], 10);
+    EXPECT_EQ(board.trayRow[10], 0);
+    EXPECT_EQ(board.trayCol[11], 4);
+    EXPECT_EQ(board.trayRow[11], 7);
     const CellMap cells = BoardCells(board);
     EXPECT_EQ(cells.size(), 51u);
     for (const auto& [at, id] : cells) EXPECT_TRUE(at.first >= 4 && at.first <= 10) << at.first;
@@ -95,10 +95,10 @@ TEST(BoardModel, TwelvePiecesUseAAndB) {
 TEST(BoardModel, TrayEntryWithoutPieceSetsOnlyItsPosition) {
     auto board = ParseLevel(0, 27);
     EXPECT_EQ(IndexPieces(board), 6);
-    EXPECT_EQ(board.LocTabExtPosX[6], 6);
-    EXPECT_EQ(board.LocTabExtPosY[6], 2);
-    EXPECT_EQ(board.MastCubeMinX[6], 100);
-    EXPECT_EQ(board.LocTabExtPosX[7], 0);
+    EXPECT_EQ(board.trayCol[6], 6);
+    EXPECT_EQ(board.trayRow[6], 2);
+    EXPECT_EQ(board.minCol[6], 100);
+    EXPECT_EQ(board.trayCol[7], 0);
 }
 
 struct ParseCase {
@@ -119,8 +119,8 @@ class ParseCases : public testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCases, GridAndExtent) {
     const ParseCase& c = GetParam();
     auto board = Parse(c.definition);
-    EXPECT_EQ(board.LocFrameMaxX, c.width);
-    EXPECT_EQ(board.LocFrameMaxY, c.height);
+    EXPECT_EQ(board.width, c.width);
+    EXPECT_EQ(board.height, c.height);
     EXPECT_EQ(BoardCells(board), c.cells);
 }
 
@@ -170,29 +170,29 @@ TEST(BoardModel, PieceScanStaysInsideTheGridForTheLargestBoard) {
     auto board = Parse(Rows(30, std::string(30, '0')));
     ASSERT_EQ(IndexPieces(board), 1);
     for (int i = 0; i < BoardModel::kGrid; ++i) {
-        EXPECT_EQ(board.MastCubeId[BoardModel::kMaxExtent][i], -1);
-        EXPECT_EQ(board.MastCubeId[i][BoardModel::kMaxExtent], -1);
+        EXPECT_EQ(board.solutionPiece[BoardModel::kMaxExtent][i], -1);
+        EXPECT_EQ(board.solutionPiece[i][BoardModel::kMaxExtent], -1);
     }
-    EXPECT_EQ(board.MastCubeMaxX[0], 18);
-    EXPECT_EQ(board.MastCubeMaxY[0], 18);
+    EXPECT_EQ(board.maxCol[0], 18);
+    EXPECT_EQ(board.maxRow[0], 18);
 }
 
 TEST(BoardModel, TrayEntries) {
     auto board = Parse("la,04,05-l0,a1,02-l1,4,05-lk,08,09-lz,08,09-0.1-");
-    EXPECT_EQ(board.LocTabExtPosX[10], 4);
-    EXPECT_EQ(board.LocTabExtPosY[10], 5);
-    EXPECT_EQ(board.LocTabExtPosX[0], 10 * ('a' - '0') + 1);  // digits are not tested
-    EXPECT_EQ(board.LocTabExtPosY[0], 2);
-    EXPECT_EQ(board.LocTabExtPosX[1], 0);  // shorter than eight characters
-    for (int p = 11; p < BoardModel::DefMastCubeMax; ++p) EXPECT_EQ(board.LocTabExtPosX[p], 0) << p;
+    EXPECT_EQ(board.trayCol[10], 4);
+    EXPECT_EQ(board.trayRow[10], 5);
+    EXPECT_EQ(board.trayCol[0], 10 * ('a' - '0') + 1);  // digits are not tested
+    EXPECT_EQ(board.trayRow[0], 2);
+    EXPECT_EQ(board.trayCol[1], 0);  // shorter than eight characters
+    for (int p = 11; p < BoardModel::kSlots; ++p) EXPECT_EQ(board.trayCol[p], 0) << p;
 }
 
 TEST(BoardModel, MissingIdentifiersLeaveNoGapInPieceIndexes) {
     auto board = Parse("0.2.5-");
     ASSERT_EQ(IndexPieces(board), 3);
-    EXPECT_EQ(board.MastCubeId[0][2], 1);
-    EXPECT_EQ(board.MastCubeId[0][4], 2);
-    EXPECT_EQ(board.MastCubeMinX[2], 4);
+    EXPECT_EQ(board.solutionPiece[0][2], 1);
+    EXPECT_EQ(board.solutionPiece[0][4], 2);
+    EXPECT_EQ(board.minCol[2], 4);
 }
 
 }  // namespace

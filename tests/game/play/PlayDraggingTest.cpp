@@ -13,25 +13,18 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         StartFixtureRested(3);
-    }
-    int Marks(int k) {
-        int n = 0;
-        for (auto& row : Play().LocTabExist)
-            for (int v : row) n += v == k;
-        return n;
+        for (int k = 0; k < PlayScript::kSlots; ++k) tray_[k] = Group(k).WorldPosition();
     }
     void ExpectInTray(int k) {
-        EXPECT_TRUE(Near(Group(k).WorldPosition(), Play().MastCubeGroupExtPos[k])) << k;
+        EXPECT_TRUE(Near(Group(k).WorldPosition(), tray_[k])) << k;
         EXPECT_TRUE(Near(Group(k).LocalScale(), {0.6f, 0.6f, 0.6f})) << k;
-        EXPECT_FALSE(Play().MastCubeFixedFlag[k]);
         EXPECT_EQ(Marks(k), 0);
     }
     void ExpectPlacedAt(int k, int row, int col) {
         EXPECT_NEAR(Anchor(k).x, CellCentre(row, col).x, 1e-5f) << k;
         EXPECT_NEAR(Anchor(k).y, CellCentre(row, col).y, 1e-5f) << k;
         EXPECT_TRUE(Near(Group(k).LocalScale(), {1, 1, 1})) << k;
-        EXPECT_TRUE(Play().MastCubeFixedFlag[k] && Play().MastCubeIsUp[k]);
-        EXPECT_EQ(Play().LocTabExist[row][col], k);
+        EXPECT_EQ(ShownPieceAt(row, col), k);
         EXPECT_EQ(Marks(k), Group(k).ChildCount());
     }
     void Tap(hf::Vec3 at, int held = 2) {
@@ -40,6 +33,7 @@ protected:
         Touch(Kind::FingerUp, at);
         Run(1 + kReleaseFrames);
     }
+    hf::Vec3 tray_[PlayScript::kSlots];  // where each piece rests in the tray
 };
 
 // Each pass of a frame sees the same began phase; the pick cool-down lets one act.
@@ -47,8 +41,7 @@ TEST_F(PlayDragging, ADraggedPieceRidesAboveTheFingerAtBoardSize) {
     Touch(Kind::FingerDown, Anchor(0));
     Run(1);
     EXPECT_EQ(LogCount("Physics cube_0"), 1);
-    EXPECT_TRUE(Play().SeledItemFlag && Play().PressDown);
-    EXPECT_EQ(Play().SeledIndex, 0);
+    EXPECT_EQ(Heard(), std::vector<std::string>{"lift"});
     EXPECT_TRUE(Near(Group(0).LocalScale(), {0.6f, 0.6f, 0.6f})) << "no change before a move";
     const hf::Vec3 finger{1.5f, 4.0f, 0};
     Touch(Kind::FingerMove, finger);
@@ -63,7 +56,9 @@ TEST_F(PlayDragging, ADraggedPieceRidesAboveTheFingerAtBoardSize) {
     EXPECT_TRUE(Near(Group(0).WorldPosition(), {1.5f, 6.0f, -1}, 1e-3f)) << "a still finger";
     Touch(Kind::FingerUp, finger);
     Run(1);
-    EXPECT_FALSE(Play().SeledItemFlag || Play().PressDown);
+    ExpectInTray(0);
+    Touch(Kind::FingerMove, finger);
+    Run(1);
     ExpectInTray(0);
 }
 
@@ -81,8 +76,8 @@ TEST_F(PlayDragging, BelowTheTrayLineAPlacedPieceGoesHome) {
     ExpectPlacedAt(0, 5, 3);
     DragAnchorTo(0, {-2, -3, 0});
     ExpectInTray(0);
-    EXPECT_FALSE(Play().MastCubeIsUp[0]);
-    EXPECT_TRUE(Near(Play().MastCubeGroupOrgPos[0], Play().MastCubeGroupExtPos[0]));
+    DragToCell(0, 9, 9);
+    ExpectInTray(0);
 }
 
 TEST_F(PlayDragging, AFailedDropReturnsToTheBoardOrTheTray) {
@@ -115,7 +110,6 @@ TEST_F(PlayDragging, ReleaseCoolDownSwallowsTheNextTouch) {
     const hf::Vec3 trayAnchor = Anchor(4);
     Touch(Kind::FingerDown, trayAnchor);
     Run(1);
-    EXPECT_FALSE(Play().SeledItemFlag);
     Run(kReleaseFrames);
     Touch(Kind::FingerMove, {0, 3, 0});
     Run(2);
@@ -131,16 +125,14 @@ TEST_F(PlayDragging, AQuickTapIsNeverLost) {
     Touch(Kind::FingerDown, Anchor(3));
     Touch(Kind::FingerUp, Anchor(3));
     Run(1);
-    ASSERT_TRUE(Play().SeledItemFlag);
-    ASSERT_GT(Play().CheckRayTime, 0);
+    // Read because nothing shows it: the release comes inside the pick's cool-down.
+    ASSERT_GT(Play().drag.touchLock, 0);
     Run(1);
-    EXPECT_FALSE(Play().SeledItemFlag || Play().PressDown);
     ExpectPlacedAt(3, 6, 12);
     Touch(Kind::FingerDown, Anchor(4));
     Touch(Kind::FingerUp, Anchor(4));
     Run(2);
     ExpectInTray(4);
-    EXPECT_FALSE(Play().SeledItemFlag);
 }
 
 TEST_F(PlayDragging, ASecondFingerHasNoEffect) {
@@ -153,7 +145,6 @@ TEST_F(PlayDragging, ASecondFingerHasNoEffect) {
     Run(1);
     Touch(Kind::FingerMove, {3, 3, 0}, 1);
     Run(1);
-    EXPECT_EQ(Play().SeledIndex, 0);
     ExpectInTray(1);
     EXPECT_TRUE(Near(Group(0).WorldPosition(), {0, 6, -1}, 1e-3f));
     Touch(Kind::FingerUp, {3, 3, 0}, 1);
@@ -162,19 +153,20 @@ TEST_F(PlayDragging, ASecondFingerHasNoEffect) {
     ExpectInTray(0);
 }
 
-TEST_F(PlayDragging, OnlyTheDropThatFillsTheBoardRaisesTheFlag) {
+// The frame after the drop that fills the board registers the completion.
+TEST_F(PlayDragging, OnlyTheDropThatFillsTheBoardCompletesIt) {
     for (int k : {0, 1, 2, 3}) {
         DragToSolution(k);
-        EXPECT_FALSE(Play().FinalFlag) << k;
+        EXPECT_EQ(LogCount("Final 10000  0 7"), 0) << k;
     }
     DragToSolution(4);
-    EXPECT_TRUE(Play().FinalFlag);
+    EXPECT_EQ(LogCount("Final 10000  0 7"), 1);
 }
 
 TEST_F(PlayDragging, TouchesOffThePiecesSelectNothing) {
     Tap(CellCentre(5, 3));
     Tap({0, 11, 0});
-    EXPECT_FALSE(Play().SeledItemFlag);
+    EXPECT_TRUE(Heard().empty());
     EXPECT_EQ(LogCount("Physics cube_0"), 0);
 }
 
@@ -226,7 +218,7 @@ TEST_F(PlayDragging, PieceIndexFromTheGroupName) {
                    {"MastCube19", 19},
                    {"FrameExt3", 3},
                    {"FrameGroup", 64}})
-        EXPECT_EQ(Play().GetTouchedIndex(c.name), c.index) << c.name;
+        EXPECT_EQ(PlayScript::PieceIndexOf(c.name), c.index) << c.name;
 }
 
 }  // namespace

@@ -62,23 +62,29 @@ protected:
     // A drag of piece k from where it lies until its anchor cell is over `at`, and the release
     // cool-down.
     std::string Drag(int k, hf::Vec3 at) {
-        const hf::Object& group = *Play().MastCubeGroupObj[k];
+        const hf::Object& group = PieceGroup(Engine(), k);
         const hf::Vec3 anchor = group.Child(0)->WorldPosition();
         const hf::Vec3 local = group.Child(0)->LocalPosition();
-        const hf::Vec3 finger{at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
+        const hf::Vec3 finger{at.x - local.x, at.y - local.y - LayoutShown(Engine()).dragLift, 0};
         return "drag " + Point(ScreenOf(anchor)) + " " + Point(ScreenOf(finger)) + " 3\nwait 0.1\n";
     }
     std::string DragToCell(int k, int row, int col) {
-        return Drag(k, {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0});
+        const hf::Vec2 c = LayoutShown(Engine()).lattice.CentreOf({row, col});
+        return Drag(k, {c.x, c.y, 0});
     }
-    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
+    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Engine(), k); }
     std::string DragToSolution(int k) {
         auto [row, col] = SolutionAnchor(k);
         return DragToCell(k, row, col);
     }
+    std::string LevelLabel() {
+        return Engine().CurrentScene().Find("UiPanel/MenuPanel/Canvas/LevelText")->GetText()->text;
+    }
+    // At board size: placed.
+    bool OnBoard(int k) { return PieceGroup(Engine(), k).LocalScale().x == 1; }
     int PieceCount() {
         int n = 0;
-        while (n < PlayScript::DefMastCubeMax && Play().MastCubeGroupObj[n]->ChildCount() > 0) ++n;
+        while (n < PlayScript::kSlots && PieceGroup(Engine(), n).ChildCount() > 0) ++n;
         return n;
     }
     // Drags every piece onto its solution place, in piece order.
@@ -122,7 +128,7 @@ TEST_F(PlayRunner, EveryBuiltInLevelIsWonFromItsSolution) {
     for (int diff = 0; diff < 2; ++diff) {
         for (int rel = 0; rel < kLevelsPerDifficulty; ++rel) {
             Run(Level(diff, rel));
-            ASSERT_EQ(Play().SelLevel, rel);
+            ASSERT_EQ(LevelLabel(), (diff == 0 ? "E:" : "H:") + std::to_string(rel + 1));
             const std::string key = std::to_string(diff) + "_" + std::to_string(rel);
             const std::string out = Run(SolveScript() + "pref RecordCount_" + key + "\n");
             ASSERT_EQ(Occurrences(out, Final(diff, rel)), 1) << key << "\n" << out;
@@ -153,8 +159,7 @@ TEST_F(PlayRunner, TheLevelCommandTakesOnlyLevelsThatExist) {
     EXPECT_EQ(MenuScript::SelLevel, 0);
     LevelScript::RecordTime[3] = 77;  // left by the selection of the other difficulty
     Run("level 1 139\nframe 2\n");
-    EXPECT_EQ(Play().SelDiff, 1);
-    EXPECT_EQ(Play().SelLevel, 139);
+    EXPECT_EQ(LevelLabel(), "H:140");
     EXPECT_EQ(MenuScript::SelPage, 6) << "the page level selection shows it on";
     EXPECT_EQ(LevelScript::RecordTime[3], 0) << "difficulty 1's records are read";
 }
@@ -167,8 +172,8 @@ TEST_F(PlayRunner, AnotherArrangementWinsToo) {
     const std::string out = Run(DragToCell(0, 7, 3) + DragToCell(1, 5, 3) + DragToSolution(2) +
                                 DragToSolution(3) + DragToSolution(4));
     EXPECT_EQ(Occurrences(out, Final(0, 7)), 1) << out;
-    EXPECT_EQ(Play().LocTabExist[5][3], 1);
-    EXPECT_EQ(Play().LocTabExist[7][9], 0);
+    EXPECT_EQ(ShownPieceOn(Engine(), {5, 3}), 1);
+    EXPECT_EQ(ShownPieceOn(Engine(), {7, 9}), 0);
 }
 
 // Pieces go to the board, back to the tray and onto each other before the win.
@@ -177,12 +182,12 @@ TEST_F(PlayRunner, PiecesMovedBackAndForth) {
     Run(Level(0, 1));
     const hf::Vec3 tray{-2, -4, 0};
     std::string out = Run(DragToSolution(0));
-    EXPECT_TRUE(Play().MastCubeFixedFlag[0]);
+    EXPECT_TRUE(OnBoard(0));
     out += Run(Drag(0, tray) + DragToSolution(1));
-    EXPECT_FALSE(Play().MastCubeFixedFlag[0]) << "back in the tray";
+    EXPECT_FALSE(OnBoard(0)) << "back in the tray";
     auto [row, col] = SolutionAnchor(1);
     out += Run(DragToCell(0, row, col));
-    EXPECT_FALSE(Play().MastCubeFixedFlag[0]) << "piece 1 is in the way";
+    EXPECT_FALSE(OnBoard(0)) << "piece 1 is in the way";
     out += Run(Drag(1, tray) + DragToSolution(1));
     EXPECT_EQ(Occurrences(out, Final(0, 1)), 0);
     out += Run(SolveScript());
@@ -236,7 +241,8 @@ TEST_F(PlayRunner, ReplaysBeatTieAndMissTheBestTime) {
     for (const char* pause : {"wait 2\n", "", "", "wait 3\n"}) {
         std::string script = DragToSolution(0) + DragToSolution(1) + pause + DragToSolution(2);
         Run(script + "wait 1.5\n");
-        times.push_back(Play().CurrentRunTime);
+        // Read because the clock's label shows whole seconds, and these plays differ by less.
+        times.push_back(Play().clock.elapsed);
         bests.push_back(PrefFloat("RecordTime_0_0"));
         marked.push_back(Engine().CurrentScene().Find("FinalPanel/NewBest")->ActiveSelf());
         EXPECT_EQ(Engine().CurrentScene().Find("FinalPanel/BestText")->GetText3D()->text,

@@ -43,19 +43,17 @@ protected:
 
 TEST_F(PlayFinalPanel, ShowsTheFrozenClockAndTheNewBest) {
     CompleteFixtureBoard();
-    PlayScript& play = Play();
     ASSERT_TRUE(At("FinalPanel").ActiveSelf());
     const std::string clock = At(kHud + "/TimeText").GetText()->text;
-    EXPECT_EQ(clock, PlayScript::FormatClock(play.CurrentRunTime));
+    const float played = engine_->GetPrefs().GetFloat("RecordTime_0_7");
+    EXPECT_GT(played, 1);
+    EXPECT_EQ(clock, PlayScript::FormatClock(played));
     EXPECT_EQ(At("FinalPanel/TimeText").GetText3D()->text, clock);
     EXPECT_EQ(At("FinalPanel/BestText").GetText3D()->text, clock);
-    EXPECT_EQ(play.RecordTime, play.CurrentRunTime);
     EXPECT_FALSE(At("FinalPanel/NewBest").ActiveSelf()) << "a first win sets no new best";
     EXPECT_TRUE(At("FinalPanel/FinalGroup").ActiveSelf());
     EXPECT_FALSE(At("FinalPanel/FinalGroup0").ActiveSelf());
-    const float frozen = play.CurrentRunTime;
     Run(200);
-    EXPECT_EQ(play.CurrentRunTime, frozen);
     EXPECT_EQ(At(kHud + "/TimeText").GetText()->text, clock);
 }
 
@@ -64,13 +62,11 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
     for (auto [record, beaten] : {std::pair{500.0f, true}, {1.0f, false}}) {
         SCOPED_TRACE(record);
         engine_.reset();
+        Seed({{"RecordTime_0_7", record}});
         StartFixtureRested();
-        engine_->GetPrefs().SetFloat(records::RecordTimeKey(Play().SelDiff, Play().SelLevel),
-                                     record);  // the store's record, read again at completion
         PlaceAllBut(5, -1);
         Run(kPanelFrames);
         ASSERT_TRUE(At("FinalPanel").ActiveSelf());
-        ASSERT_GT(Play().CurrentRunTime, 1);
         EXPECT_EQ(At("FinalPanel/NewBest").ActiveSelf(), beaten);
     }
 }
@@ -80,13 +76,14 @@ TEST_F(PlayFinalPanel, MarksABeatenBestTime) {
 TEST_F(PlayFinalPanel, CountsOnTopOfTheStoreAsItIsAtCompletion) {
     StartFixtureRested();
     hf::Prefs& prefs = engine_->GetPrefs();
-    const int diff = Play().SelDiff, level = Play().SelLevel;
+    const int diff = MenuScript::SelDiff, level = MenuScript::SelLevel;
     prefs.SetInt(records::kRecordAllCountKey, 9);
     prefs.SetInt(records::RecordCountKey(diff, level), 4);
     prefs.SetFloat(records::RecordTimeKey(diff, level), 1.0f);
     PlaceAllBut(5, -1);
     Run(kPanelFrames);
-    ASSERT_GT(Play().CurrentRunTime, 1);
+    // Read because the clock's label shows whole seconds: the stored 1 s must be the better time.
+    ASSERT_GT(Play().clock.elapsed, 1);
     EXPECT_EQ(prefs.GetInt(records::kRecordAllCountKey), 10);
     EXPECT_EQ(prefs.GetInt(records::RecordCountKey(diff, level)), 5);
     EXPECT_EQ(prefs.GetFloat(records::RecordTimeKey(diff, level)), 1.0f)
@@ -102,17 +99,15 @@ TEST_F(PlayFinalPanel, NextPlaysTheFollowingLevelOnce) {
     EXPECT_EQ(TimesHeard(hf::kButtonSound), 1);
     EXPECT_EQ(MenuScript::SelLevel, 8);
     EXPECT_EQ(SceneName(), "MainGame");
-    EXPECT_EQ(Play().SelLevel, 8);
-    EXPECT_EQ(Play().RunStep, PlayScript::kStepOpenWait);
+    EXPECT_EQ(At(kHud + "/LevelText").GetText()->text, "E:9");
 }
 
 TEST_F(PlayFinalPanel, AgainReplaysAndHomeLeaves) {
     CompleteFixtureBoard();
     Press("FinalPanel/FinalGroup/done_again");
     EXPECT_EQ(SceneName(), "MainGame");
-    EXPECT_EQ(Play().GameOverType, 0) << "a fresh play";
-    EXPECT_EQ(Play().RunStep, PlayScript::kStepOpenWait);
-    EXPECT_EQ(Play().SelLevel, 7);
+    EXPECT_FALSE(At("FinalPanel").ActiveSelf()) << "a fresh play";
+    EXPECT_EQ(At(kHud + "/LevelText").GetText()->text, "E:8");
     EXPECT_EQ(MenuScript::SelLevel, 7);
     engine_.reset();
     CompleteFixtureBoard();
@@ -128,7 +123,7 @@ TEST_F(PlayFixture, NextAdvancesThroughTheDifficulty) {
     };
     for (Case c : {Case{49, 50, "MainGame"}, {138, 139, "MainGame"}, {139, 0, "Level"}}) {
         PlayScript& play = StartLevel(0, c.rel);
-        play.KeyBusyTime = 0;
+        Run(30);  // the buttons' lock at start-up runs out
         play.OnButtonNext();
         Run(1);
         EXPECT_EQ(MenuScript::SelLevel, c.next) << c.rel;
@@ -151,8 +146,7 @@ TEST_F(PlayFinalPanel, AHintJustBeforeTheEndBlocksTheButtons) {
     PlayScript& play = StartFixtureRested();
     PlaceAllBut(5, 4);
     Run(100);
-    play.OnButtonHint();
-    ASSERT_GT(play.HintTime, 0);
+    ASSERT_TRUE(play.OnButtonHint());
     DragToSolution(4);
     Run(kPanelFrames);
     ASSERT_TRUE(At("FinalPanel").ActiveSelf());

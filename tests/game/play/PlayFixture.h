@@ -7,8 +7,11 @@
 #include <string>
 
 #include "../GameFixture.h"
+#include "game/level/LevelTables.h"
 #include "game/play/PlayScript.h"
 #include "platform/math/CameraMath.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/store/Prefs.h"
 #include "support/ExpectNear.h"
 
 namespace game::test {
@@ -26,14 +29,22 @@ inline const std::string kFixtureBoard =
     "..................-..................-..................-"
     "..................-..................-";
 
-// A board of the test's own: CopyLevelToBuffers parses `Definition` instead of a built-in level.
+// A board of the test's own: it plays `Definition` instead of a built-in level.
 class FixturePlayScript : public PlayScript {
 public:
     inline static std::string Definition;
 
 protected:
-    void CopyLevelToBuffers(int) override { ParseDefinition(*this, Definition); }
+    std::string_view DefinitionOf(int) const override { return Definition; }
 };
+
+// The board of a definition, every cell free: where its pieces lie in the solution.
+inline Board BoardOf(std::string_view definition) {
+    BoardModel level;
+    ParseDefinition(level, definition);
+    IndexPieces(level);
+    return Board(level);
+}
 
 // Stages the play scene and its cell templates; `controller` replaces the scene's behaviour.
 inline void StagePlayAssets(const std::filesystem::path& assets,
@@ -52,12 +63,46 @@ inline void StagePlayAssets(const std::filesystem::path& assets,
     std::ofstream(assets / "scenes/Level.scene") << "object LevelRoot\n";
 }
 
-// The solution cell of piece k's anchor: its lowest row, leftmost in that row.
-inline std::pair<int, int> SolutionAnchorOf(const PlayScript& play, int k) {
-    for (int row = 0; row < play.LocFrameMaxY; ++row)
-        for (int col = 0; col < play.LocFrameMaxX; ++col)
-            if (play.MastCubeId[row][col] == k) return {row, col};
-    return {-1, -1};
+// The layout the play scene takes for the engine's screen and the chosen difficulty.
+inline PlayLayout LayoutShown(const hf::Engine& engine) {
+    const hf::ScreenSize s = engine.Screen();
+    return LayoutFor(static_cast<float>(s.width) / static_cast<float>(s.height),
+                     MenuScript::SelDiff);
+}
+
+// The piece whose cell the scene shows at board size on a board cell, or -1:
+// the number ending the name of its group under "MastCubesGroup".
+inline int ShownPieceOn(hf::Engine& engine, Cell cell) {
+    const Lattice lattice = LayoutShown(engine).lattice;
+    const hf::Object& pieces = *engine.CurrentScene().FindByName("MastCubesGroup");
+    for (int k = 0; k < pieces.ChildCount(); ++k) {
+        const hf::Object& group = *pieces.Child(k);
+        if (group.LocalScale().x != 1) continue;
+        for (int i = 0; i < group.ChildCount(); ++i) {
+            const hf::Vec3 w = group.Child(i)->WorldPosition();
+            if (lattice.CellAt({w.x, w.y}) == cell) return std::stoi(group.Name().substr(8));
+        }
+    }
+    return -1;
+}
+
+// The level in play as its definition gives it, every cell free: the one the
+// navigation state chose, or the fixture's own board.
+inline Board SolutionInPlay(hf::Engine& engine) {
+    const hf::Object& control = *engine.CurrentScene().Find("PlayControl");
+    if (control.GetBehaviour<FixturePlayScript>()) return BoardOf(FixturePlayScript::Definition);
+    return BoardOf(LevelDefinition(MenuScript::SelDiff, MenuScript::SelLevel));
+}
+
+// Where piece k's anchor lies in the solution, as (row, column).
+inline std::pair<int, int> SolutionAnchorOf(hf::Engine& engine, int k) {
+    const Cell anchor = SolutionInPlay(engine).SolutionOf(k).front();
+    return {anchor.row, anchor.col};
+}
+
+// Piece k's group, "MastCube" + k under "MastCubesGroup".
+inline hf::Object& PieceGroup(hf::Engine& engine, int k) {
+    return *engine.CurrentScene().Find("MastCubesGroup/MastCube" + std::to_string(k));
 }
 
 class PlayFixture : public GameFixture {
@@ -68,6 +113,13 @@ protected:
     float dt_ = 1.0f / 60;  // the frame time of Run
 
     void Run(int frames) { Frames(frames, dt_); }
+    // Stores values before the game starts, as an earlier run left them.
+    void Seed(std::initializer_list<std::pair<const char*, float>> floats,
+              std::initializer_list<std::pair<const char*, int>> ints = {}) {
+        hf::Prefs prefs(root_ / "data", hf::PosixFiles());
+        for (auto& [key, value] : floats) prefs.SetFloat(key, value);
+        for (auto& [key, value] : ints) prefs.SetInt(key, value);
+    }
 
     void SetUp() override {
         GameFixture::SetUp();
@@ -104,7 +156,32 @@ protected:
     PlayScript& Play() {
         return *engine_->CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
     }
-    hf::Object& Group(int k) { return *Play().MastCubeGroupObj[k]; }
+    hf::Object& Group(int k) { return PieceGroup(*engine_, k); }
+    // The board cell the scene shows at (row, col), or nullptr.
+    hf::Object* BoardCellAt(int row, int col) {
+        const Lattice lattice = LayoutShown(*engine_).lattice;
+        hf::Object& cells = At("FrameGroup");
+        for (int i = 0; i < cells.ChildCount(); ++i) {
+            const hf::Vec3 p = cells.Child(i)->LocalPosition();
+            if (lattice.CellAt({p.x, p.y}) == Cell{row, col}) return cells.Child(i);
+        }
+        return nullptr;
+    }
+    // The piece cell that belongs on solution cell (row, col): its piece's
+    // cells come in the order of the solution's.
+    hf::Object& SolutionCell(int row, int col) {
+        const Board solution = Solution();
+        for (int k = 0; k < solution.PieceCount(); ++k) {
+            const Cells& cells = solution.SolutionOf(k);
+            for (size_t i = 0; i < cells.size(); ++i)
+                if (cells[i] == Cell{row, col}) return *Group(k).Child(static_cast<int>(i));
+        }
+        throw std::runtime_error("no piece cell at " + std::to_string(row) + "," +
+                                 std::to_string(col));
+    }
+    hf::Object& Outline(int k) { return At("FrameExtGroup/FrameExt" + std::to_string(k)); }
+    // The level in play as its definition gives it, every cell free.
+    Board Solution() { return SolutionInPlay(*engine_); }
     hf::Vec3 Anchor(int k) { return Group(k).Child(0)->WorldPosition(); }
 
     hf::Vec2 ScreenOf(hf::Vec3 world) {
@@ -118,14 +195,15 @@ protected:
 
     // The board position of a cell's centre.
     hf::Vec3 CellCentre(int row, int col) {
-        return {Play().CaleLocPointX(col), Play().CaleLocPointY(row), 0};
+        const hf::Vec2 c = LayoutShown(*engine_).lattice.CentreOf({row, col});
+        return {c.x, c.y, 0};
     }
     // Where the finger goes so that piece k, dragged at board size, has its anchor cell at `at`.
     hf::Vec3 FingerFor(int k, hf::Vec3 at) {
         hf::Vec3 local = Group(k).Child(0)->LocalPosition();
-        return {at.x - local.x, at.y - local.y - Play().MovePointOffsetY, 0};
+        return {at.x - local.x, at.y - local.y - LayoutShown(*engine_).dragLift, 0};
     }
-    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(Play(), k); }
+    std::pair<int, int> SolutionAnchor(int k) { return SolutionAnchorOf(*engine_, k); }
 
     // Picks piece k at its anchor cell and drags it until its anchor is over
     // `at`, keeping the finger down; returns where the finger is.
@@ -155,9 +233,19 @@ protected:
         for (int k = 0; k < pieces; ++k)
             if (k != except) DragToSolution(k);
     }
+    int ShownPieceAt(int row, int col) { return ShownPieceOn(*engine_, {row, col}); }
+    // The board cells marked as covered by piece k. The marks are seen only
+    // through later drops; a stale one shows as a drop refused much later.
+    int Marks(int k) {
+        int n = 0;
+        for (int row = 0; row < BoardModel::kGrid; ++row)
+            for (int col = 0; col < BoardModel::kGrid; ++col)
+                n += Play().board.CoveredBy({row, col}) == k;
+        return n;
+    }
     int PieceCount() {
         int n = 0;
-        while (n < PlayScript::DefMastCubeMax && Group(n).ChildCount() > 0) ++n;
+        while (n < PlayScript::kSlots && Group(n).ChildCount() > 0) ++n;
         return n;
     }
     int LogCount(const std::string& line) const {

@@ -22,23 +22,36 @@ protected:
     }
     // The look of piece k's solution cells and tray outline, if they all agree.
     std::string HintLook(int k) {
-        PlayScript& play = Play();
         std::string look;
         auto agree = [&](const hf::Object& o) {
             const std::string& s = o.GetSprite()->spritePath;
             if (look.empty()) look = s;
             if (s != look) look = "mixed";
         };
-        for (int r = 0; r < play.LocFrameMaxY; ++r)
-            for (int c = 0; c < play.LocFrameMaxX; ++c)
-                if (play.MastCubeId[r][c] == k) agree(*play.FrameObjects[r][c]);
-        for (int i = 0; i < play.ExtFrameGroupObj[k]->ChildCount(); ++i)
-            agree(*play.ExtFrameGroupObj[k]->Child(i));
+        const Board solution = Solution();
+        for (Cell c : solution.SolutionOf(k)) agree(*BoardCellAt(c.row, c.col));
+        for (int i = 0; i < Outline(k).ChildCount(); ++i) agree(*Outline(k).Child(i));
         return look;
     }
-    void AllowHint() {
-        Play().HintTime = 0;
-        Play().KeyBusyTime = 0;
+    std::string HintsLeft() { return At(kButton + "/Text").GetText()->text; }
+    // Which piece the running hint shows: the one whose solution place is lit, or -1.
+    int HintedPiece() {
+        for (int k = 0; k < PieceCount(); ++k)
+            if (HintLook(k) == kLight) return k;
+        return -1;
+    }
+    // Presses the hint button and lets the hint's short first phase pass.
+    int HintedAfterPress() {
+        PressHint();
+        Run(20);
+        return HintedPiece();
+    }
+    // Ends a running hint by touching a piece in the tray, then waits out the button's lock.
+    void EndHintAndLock(int trayPiece) {
+        Touch(Kind::FingerDown, Anchor(trayPiece));
+        Run(1);
+        Touch(Kind::FingerUp, Anchor(trayPiece));
+        Run(240);
     }
     // Where the halo's cells show.
     std::vector<hf::Vec3> Halo() {
@@ -47,6 +60,12 @@ protected:
         for (int i = 0; i < halo.ChildCount(); ++i)
             if (halo.Child(i)->ActiveSelf()) shown.push_back(halo.Child(i)->WorldPosition());
         return shown;
+    }
+    // The fixture board with three hints, as the first levels grant.
+    void StartThreeHintBoard() {
+        FixturePlayScript::Definition = kFixtureBoard;
+        StartLevel(0, 0, {1080, 2340}, 2, "FixturePlayScript");
+        Run(kRiseFrames);
     }
 };
 
@@ -62,96 +81,93 @@ TEST_F(PlayHints, OnlyAHintShownIsHeard) {
         << "the second press came while the hint ran";
 }
 
+// The button's lock runs 3.75 s from a hint's press, past the hint's end if
+// a touch ends it early.
 TEST_F(PlayHints, TheButtonWaitsForThreeSecondsOfPlayAndForTheRunningHint) {
-    PlayScript& play = StartFixtureRested();
-    EXPECT_EQ(At(kButton + "/Text").GetText()->text, "2");
+    StartFixtureRested();
+    EXPECT_EQ(HintsLeft(), "2");
     PressHint();
-    EXPECT_EQ(play.HintCount, 2) << "before 3 s of play";
+    EXPECT_EQ(HintsLeft(), "2") << "before 3 s of play";
     Run(90);
     PressHint();
-    EXPECT_EQ(play.HintCount, 1);
-    EXPECT_FLOAT_EQ(play.KeyBusyTime, 3.75f - 1.0f / 60);
-    EXPECT_GT(play.HintTime, 9.9f);
-    EXPECT_EQ(play.HintShowCubeIdx, 0);
-    EXPECT_EQ(At(kButton + "/Text").GetText()->text, "1");
+    EXPECT_EQ(HintsLeft(), "1");
     PressHint();
-    EXPECT_EQ(play.HintCount, 1) << "while a hint runs";
-    play.HintTime = 0.001f;
+    EXPECT_EQ(HintsLeft(), "1") << "while a hint runs";
+    Touch(Kind::FingerDown, Anchor(4));
+    Run(1);
+    Touch(Kind::FingerUp, Anchor(4));
+    Run(1 + kReleaseFrames);
+    EXPECT_EQ(HintLook(0), kBack) << "the hint is over";
     PressHint();
-    EXPECT_LE(play.HintTime, 0);
-    EXPECT_EQ(play.HintCount, 1) << "the busy time has not run out";
-    play.KeyBusyTime = 0;
-    play.HintTime = 1;
+    EXPECT_EQ(HintsLeft(), "1") << "within 3.75 s of the last press";
+    Run(220);
     PressHint();
-    EXPECT_EQ(play.HintCount, 1) << "while a hint runs, busy or not";
-    play.HintTime = 0.001f;
-    PressHint();
-    EXPECT_EQ(play.HintCount, 0);
+    EXPECT_EQ(HintsLeft(), "0");
 }
 
-// The first piece not on the board, wherever the others lie.
+// The first piece not on the board, wherever the others lie; none once the level is complete.
 TEST_F(PlayHints, ChoosesTheLowestPieceNotOnTheBoard) {
-    PlayScript& play = StartFixtureRested();
+    StartThreeHintBoard();
     Run(120);
-    play.HintCount = 9;
     DragToCell(0, 5, 3);
-    AllowHint();
-    play.OnButtonHint();
-    EXPECT_EQ(play.HintShowCubeIdx, 1);
+    EXPECT_EQ(HintedAfterPress(), 1);
+    EndHintAndLock(3);
     DragAnchorTo(0, {0, -4, 0});
-    AllowHint();
-    play.OnButtonHint();
-    EXPECT_EQ(play.HintShowCubeIdx, 0);
+    EXPECT_EQ(HintedAfterPress(), 0);
+    EndHintAndLock(3);
     DragToCell(0, 7, 3);
     DragToCell(2, 5, 13);
-    AllowHint();
-    play.OnButtonHint();
-    EXPECT_EQ(play.HintShowCubeIdx, 1) << "piece 0 covers piece 1's place, yet counts as placed";
-    for (bool& fixed : play.MastCubeFixedFlag) fixed = true;
-    AllowHint();
-    play.OnButtonHint();
-    EXPECT_EQ(play.HintCount, 6) << "nothing to show, nothing spent";
-    play.GameOverType = PlayScript::kGameOverDone;
-    for (bool& fixed : play.MastCubeFixedFlag) fixed = false;
-    AllowHint();
-    play.OnButtonHint();
-    EXPECT_EQ(play.HintCount, 6) << "after completion";
+    EXPECT_EQ(HintedAfterPress(), 1) << "piece 0 covers piece 1's place, yet counts as placed";
+    EXPECT_EQ(HintsLeft(), "0");
+}
+
+TEST_F(PlayHints, NoHintOnceTheLevelIsComplete) {
+    StartThreeHintBoard();
+    Run(120);
+    PlaceAllBut(PieceCount(), 4);
+    DragToSolution(4);
+    Run(1);
+    PressHint();
+    Run(20);
+    EXPECT_EQ(HintsLeft(), "3");
+    EXPECT_EQ(HintedPiece(), -1);
 }
 
 // Steps of 1/16 s are exact: lit while the hint time modulo 0.3 is in (0, 0.15].
 TEST_F(PlayHints, BlinkPhases) {
-    PlayScript& play = StartFixtureBoard();
-    play.HintShowCubeIdx = 3;
-    play.HintTime = 10;
+    dt_ = 0.0625f;
+    StartThreeHintBoard();
+    Run(60);
+    DragToCell(0, 5, 3);
+    DragToCell(1, 7, 3);
+    DragToCell(2, 5, 13);
+    PressHint();
     std::string looks;
     for (int i = 0; i < 12; ++i) {
-        play.UpdateHintProc(0.0625f);
         looks += HintLook(3) == kLight ? 'L' : HintLook(3) == kBack ? 'b' : '-';
+        Run(1);
     }
     // 9.9375 to 9.25 s left: the first short phase shows nothing (the outline keeps
     // its own look until then), the first flash comes 0.25 s in.
     EXPECT_EQ(looks, "-bbLLLbbLLLb");
     EXPECT_EQ(HintLook(4), "mixed") << "only the hinted piece changes";
-    for (int i = 12; i < 160; ++i) play.UpdateHintProc(0.0625f);
-    EXPECT_LE(play.HintTime, 0);
+    Run(160);
     EXPECT_EQ(HintLook(3), kBack);
-    EXPECT_TRUE(play.HintShowFlag);
-    play.HintTime = 10;
-    play.UpdateHintProc(0.0625f);
+    PressHint();
     EXPECT_EQ(HintLook(3), kLight) << "a later hint lights at once";
 }
 
 // Behind each cell of the hinted piece in the tray, in front of its outline,
 // shown while the board is lit and gone between flashes and when the hint ends.
 TEST_F(PlayHints, AHaloRimsTheHintedPieceWhileTheHintRuns) {
-    PlayScript& play = StartFixtureRested();
+    StartFixtureRested();
     Run(120);
     EXPECT_TRUE(Halo().empty());
     PressHint();
     EXPECT_TRUE(Halo().empty()) << "the first hint's short first phase shows nothing";
     Run(20);
     ASSERT_EQ(HintLook(0), kLight);
-    const hf::Object& outline = *play.ExtFrameGroupObj[0];
+    const hf::Object& outline = Outline(0);
     const std::vector<hf::Vec3> halo = Halo();
     ASSERT_EQ(static_cast<int>(halo.size()), outline.ChildCount());
     for (int i = 0; i < outline.ChildCount(); ++i) {
@@ -168,16 +184,13 @@ TEST_F(PlayHints, AHaloRimsTheHintedPieceWhileTheHintRuns) {
 }
 
 TEST_F(PlayHints, TouchingAPieceEndsTheHintOnTheNextFrame) {
-    PlayScript& play = StartFixtureRested();
+    StartFixtureRested();
     Run(120);
     PressHint();
     Run(20);
     ASSERT_EQ(HintLook(0), kLight);
     Touch(Kind::FingerDown, Anchor(4));
-    Run(1);
-    EXPECT_FLOAT_EQ(play.HintTime, 0.01f);
-    Run(1);
-    EXPECT_LE(play.HintTime, 0);
+    Run(2);
     EXPECT_EQ(HintLook(0), kBack);
     EXPECT_TRUE(Halo().empty());
     Touch(Kind::FingerUp, Anchor(4));
@@ -185,11 +198,10 @@ TEST_F(PlayHints, TouchingAPieceEndsTheHintOnTheNextFrame) {
 }
 
 TEST_F(PlayHints, TheLastHintHidesTheButton) {
-    PlayScript& play = StartRested(1, 5);
+    StartRested(1, 5);
     EXPECT_EQ(At(kButton + "/Text").GetText()->text, "1");
     Run(100);
     PressHint();
-    EXPECT_EQ(play.HintCount, 0);
     EXPECT_EQ(At(kButton + "/Text").GetText()->text, "0");
     EXPECT_FALSE(At(kButton).ActiveSelf());
 }

@@ -27,31 +27,29 @@ TEST(PlayClock, Format) {
         EXPECT_EQ(PlayScript::FormatClock(c.seconds), c.text) << c.seconds;
 }
 
+// Frames of 100 s: the last clock below 6000 s, about 5901 s, stays.
 TEST_F(PlayFixture, ClockStopsBelowSixThousandSeconds) {
-    PlayScript& play = StartRested(0, 0);
-    play.StartRunTime = static_cast<float>(engine_->Time()) - 5999.9f;
+    StartRested(0, 0);
+    dt_ = 100;
+    Run(59);
+    const std::string last = At(kCanvas + "/TimeText").GetText()->text;
+    EXPECT_EQ(last.substr(0, 3), "98:");
     Run(12);
-    const float last = play.CurrentRunTime;
-    EXPECT_GT(last, 5999.95f);
-    EXPECT_LT(last, 6000);
-    Run(12);
-    EXPECT_EQ(play.CurrentRunTime, last);
-    EXPECT_EQ(At(kCanvas + "/TimeText").GetText()->text, "99:59");
+    EXPECT_EQ(At(kCanvas + "/TimeText").GetText()->text, last);
 }
 
 TEST_F(PlayFixture, LevelAndBestLabels) {
-    PlayScript& play = StartLevel(1, 139);
-    EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "H:140");
     struct Case {
         float record;
         const char* best;
     };
     for (Case c : {Case{0, ""}, {0.5f, ""}, {1.0f, "00:01"}, {83.2f, "01:23"}}) {
-        play.RecordTime = c.record;
-        Run(1);
+        Seed({{"RecordTime_1_139", c.record}});
+        StartLevel(1, 139);
+        EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "H:140");
         EXPECT_EQ(At(kCanvas + "/BestText").GetText()->text, c.best) << c.record;
+        engine_.reset();
     }
-    engine_.reset();
     StartLevel(0, 0);
     EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "E:1");
 }

@@ -37,7 +37,7 @@ TEST_F(PlayLandingGhost, ShowsTheCellsAReleaseTakes) {
     EXPECT_TRUE(Near(Group(0).WorldPosition(), {finger.x, finger.y + 2, -1}, 1e-3f))
         << "the piece stays above the finger";
     ReleaseAt(finger);
-    ASSERT_TRUE(Play().MastCubeFixedFlag[0]);
+    ASSERT_EQ(Group(0).LocalScale().x, 1) << "placed";
     const std::vector<hf::Vec3> placed = CellsOf(0);
     ASSERT_EQ(ghost.size(), placed.size());
     for (size_t i = 0; i < ghost.size(); ++i) {
@@ -61,7 +61,7 @@ TEST_F(PlayLandingGhost, NoGhostWhereTheReleaseRefusesTheBoard) {
         const hf::Vec3 finger = PickAndHoldAt(0, c.at);
         EXPECT_TRUE(Ghost().empty()) << c.why;
         ReleaseAt(finger);
-        EXPECT_FALSE(Play().MastCubeFixedFlag[0]) << c.why;
+        EXPECT_NE(Group(0).LocalScale().x, 1) << c.why;
     }
 }
 

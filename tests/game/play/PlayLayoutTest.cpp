@@ -35,7 +35,7 @@ int LargestBoard(int diff) {
         ParseDefinition(board, LevelDefinition(diff, rel));
         IndexPieces(board);
         int cells = 0;
-        for (const auto& row : board.MastCubeId)
+        for (const auto& row : board.solutionPiece)
             cells += static_cast<int>(
                 std::count_if(row, row + BoardModel::kGrid, [](int k) { return k >= 0; }));
         if (cells > bestCells) best = rel, bestCells = cells;
@@ -73,11 +73,11 @@ protected:
     }
 
     std::vector<hf::Rect> ShownCellRects();
-    std::vector<hf::Rect> BoardCellRects(const PlayScript& play) {
+    std::vector<hf::Rect> BoardCellRects() {
         std::vector<hf::Rect> rects;
-        for (const auto& row : play.FrameObjects)
-            for (const hf::Object* cell : row)
-                if (cell) rects.push_back(ScreenRectOfSprite(*cell));
+        const hf::Object& cells = At("FrameGroup");
+        for (int i = 0; i < cells.ChildCount(); ++i)
+            rects.push_back(ScreenRectOfSprite(*cells.Child(i)));
         return rects;
     }
     hf::Rect UiRect(const std::string& element) {
@@ -169,7 +169,7 @@ TEST_F(PlayLayoutTest, LargestBoardsLieOnTheScreenBelowTheHud) {
             SCOPED_TRACE(std::string(shape.name) + " difficulty " + std::to_string(diff));
             PlayScript& play = StartShaped(diff, rel, shape);
             const float hud = HudBottom();
-            for (const hf::Rect& r : BoardCellRects(play)) {
+            for (const hf::Rect& r : BoardCellRects()) {
                 EXPECT_GE(r.x, 0);
                 EXPECT_LE(r.x + r.w, shape.width);
                 EXPECT_GE(r.y, 0);
@@ -192,7 +192,7 @@ TEST_F(PlayLayoutTest, AWindowResizedDuringALevelKeepsTheBoardClear) {
                 backend_.SetScreenSize({to.width, to.height});
                 Run(1);
                 const float hud = HudBottom();
-                for (const hf::Rect& r : BoardCellRects(play)) {
+                for (const hf::Rect& r : BoardCellRects()) {
                     EXPECT_GE(r.x, 0);
                     EXPECT_LE(r.x + r.w, to.width);
                     EXPECT_LE(r.y + r.h, hud);
@@ -205,13 +205,13 @@ TEST_F(PlayLayoutTest, BackButtonKeepsClearOfLabelsHintAndBoard) {
     const int rel = LargestBoard(1);
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
-        PlayScript& play = StartShaped(1, rel, shape);
-        play.RecordTime = 83;  // the best time and its caption show
-        Run(1);
+        Seed({{("RecordTime_1_" + std::to_string(rel)).c_str(),
+               83}});  // the best and its caption show
+        StartShaped(1, rel, shape);
         const hf::Rect back = UiRect("PbBack");
         for (const char* other : {"LevelText", "TimeText", "BestLabel", "BestText", "PbHint"})
             EXPECT_FALSE(Overlap(back, UiRect(other))) << other;
-        for (const hf::Rect& r : BoardCellRects(play)) EXPECT_FALSE(Overlap(back, r));
+        for (const hf::Rect& r : BoardCellRects()) EXPECT_FALSE(Overlap(back, r));
     }
 }
 

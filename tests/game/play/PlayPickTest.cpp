@@ -46,7 +46,9 @@ protected:
     int PieceLiftedAt(hf::Vec3 at) {
         Touch(Kind::FingerDown, at);
         Run(1);
-        const int lifted = Play().SeledItemFlag ? Play().SeledIndex : -1;
+        // Read because a pick shows only once the finger moves, and a move would
+        // shift the piece the next touch aims at.
+        const int lifted = Play().drag.holding ? Play().drag.piece : -1;
         Touch(Kind::FingerUp, at);
         Run(1 + kReleaseFrames);
         return lifted;
@@ -60,12 +62,12 @@ protected:
     }
     int ForeignNeighbours(int row, int col) {
         constexpr int kSteps[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
-        const int k = Play().LocTabExist[row][col];
+        const int k = ShownPieceAt(row, col);
         int n = 0;
         for (auto [dr, dc] : kSteps) {
             const int r = row + dr, c = col + dc;
-            if (r < 0 || c < 0 || r >= PlayScript::kGrid || c >= PlayScript::kGrid) continue;
-            n += Play().LocTabExist[r][c] >= 0 && Play().LocTabExist[r][c] != k;
+            if (r < 0 || c < 0 || r >= BoardModel::kGrid || c >= BoardModel::kGrid) continue;
+            n += ShownPieceAt(r, c) >= 0 && ShownPieceAt(r, c) != k;
         }
         return n;
     }
@@ -73,9 +75,9 @@ protected:
     std::pair<int, int> MostSurroundedCell() {
         std::pair<int, int> best{-1, -1};
         int most = -1;
-        for (int row = 0; row < PlayScript::kGrid; ++row)
-            for (int col = 0; col < PlayScript::kGrid; ++col)
-                if (Play().LocTabExist[row][col] >= 0 && ForeignNeighbours(row, col) > most) {
+        for (int row = 0; row < BoardModel::kGrid; ++row)
+            for (int col = 0; col < BoardModel::kGrid; ++col)
+                if (ShownPieceAt(row, col) >= 0 && ForeignNeighbours(row, col) > most) {
                     most = ForeignNeighbours(row, col);
                     best = {row, col};
                 }
@@ -89,8 +91,9 @@ TEST_F(PlayPick, EveryPointOfADrawnCellLiftsItsPiece) {
     PlaceAllBut(last + 1, last);
     const auto [row, col] = MostSurroundedCell();
     ASSERT_GE(ForeignNeighbours(row, col), 4) << "a cell among other pieces";
-    ExpectHexagonLifts(CellCentre(row, col), kDrawnCircumradius, Play().LocTabExist[row][col]);
-    ExpectHexagonLifts(Anchor(last), kDrawnCircumradius * Play().MastObjsExtScale.x, last);
+    ExpectHexagonLifts(CellCentre(row, col), kDrawnCircumradius, ShownPieceAt(row, col));
+    ExpectHexagonLifts(Anchor(last), kDrawnCircumradius * LayoutShown(*engine_).TrayScale().x,
+                       last);
 }
 
 }  // namespace
@@ -113,7 +116,7 @@ protected:
         for (int i = 1; i < group.ChildCount(); ++i)
             if (group.Child(i)->WorldPosition().y < lowest.y)
                 lowest = group.Child(i)->WorldPosition();
-        const float halfCell = Play().MasterStepX * group.LocalScale().x;
+        const float halfCell = LayoutShown(*engine_).lattice.stepX * group.LocalScale().x;
         const float pixelsPerUnit = ScreenOf({0, 1, 0}).y - ScreenOf({0, 0, 0}).y;
         return {lowest.x, lowest.y - halfCell - gap / pixelsPerUnit, 0};
     }

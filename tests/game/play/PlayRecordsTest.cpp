@@ -11,13 +11,6 @@ namespace {
 
 class PlayRecords : public PlayFixture {
 protected:
-    // Stores values before the game starts, as an earlier run left them.
-    void Seed(std::initializer_list<std::pair<const char*, float>> floats,
-              std::initializer_list<std::pair<const char*, int>> ints) {
-        hf::Prefs prefs(root_ / "data", hf::PosixFiles());
-        for (auto& [key, value] : floats) prefs.SetFloat(key, value);
-        for (auto& [key, value] : ints) prefs.SetInt(key, value);
-    }
     float Time(const char* key) { return engine_->GetPrefs().GetFloat(key); }
     int Count(const char* key) { return engine_->GetPrefs().GetInt(key); }
 };
@@ -26,28 +19,27 @@ TEST_F(PlayRecords, StartUpReadsTheLevelsRecords) {
     Seed({{"RecordTime_1_12", 42.5f}, {"RecordTime_0_12", 7}},
          {{"RecordCount_1_12", 3}, {"RecordAllCount", 9}});
     PlayScript& play = StartLevel(1, 12);
-    EXPECT_EQ(play.RecordTime, 42.5f);
-    EXPECT_EQ(play.RecordCount, 3);
-    EXPECT_EQ(play.RecordAllCount, 9);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "00:42");
+    play.WriteRecords(1, 12, 50);
+    EXPECT_EQ(Time("RecordTime_1_12"), 42.5f) << "the best read stands";
+    EXPECT_EQ(Count("RecordCount_1_12"), 4);
+    EXPECT_EQ(Count("RecordAllCount"), 10);
 }
 
 // Only a faster time replaces the best; every completion counts.
 TEST_F(PlayRecords, BestTimeAndCounts) {
     Seed({}, {{"RecordAllCount", 4}});
     PlayScript& play = StartLevel(0, 5);
-    play.WriteRecord(0, 5, 42.3f);
+    play.WriteRecords(0, 5, 42.3f);
     EXPECT_EQ(Time("RecordTime_0_5"), 42.3f);
     EXPECT_EQ(Count("RecordCount_0_5"), 1);
     EXPECT_EQ(Count("RecordAllCount"), 5);
-    play.WriteRecord(0, 5, 50);
-    play.WriteRecord(0, 5, 42.3f);
+    play.WriteRecords(0, 5, 50);
+    play.WriteRecords(0, 5, 42.3f);
     EXPECT_EQ(Time("RecordTime_0_5"), 42.3f);
     EXPECT_EQ(Count("RecordCount_0_5"), 3);
-    EXPECT_EQ(play.RecordCount, 3);
-    play.WriteRecord(0, 5, 40.5f);
+    play.WriteRecords(0, 5, 40.5f);
     EXPECT_EQ(Time("RecordTime_0_5"), 40.5f);
-    EXPECT_EQ(play.RecordTime, 40.5f);
     EXPECT_EQ(Count("RecordAllCount"), 8);
     EXPECT_EQ(Count("RunMaxLevel_1"), 0);
 }
@@ -58,21 +50,20 @@ TEST(PlayNewBest, OnlyABeatenShownRecord) {
         float record, play;
         bool beats;
     };
-    PlayScript play;
     for (Case c : {Case{0, 30, false},
                    {0.5f, 30, false},
                    {42.3f, 42.3f, false},
                    {42.3f, 50, false},
                    {42.3f, 42.2f, true},
                    {1, 0.9f, true}}) {
-        play.RecordTime = c.record;
-        EXPECT_EQ(play.BeatsRecord(c.play), c.beats) << c.record << " then " << c.play;
+        EXPECT_EQ(PlayScript::BeatsRecord(c.record, c.play), c.beats)
+            << c.record << " then " << c.play;
     }
 }
 
 TEST_F(PlayRecords, AStoredTimeBelowOneSecondIsNoRecord) {
     Seed({{"RecordTime_0_3", 0.5f}}, {});
-    StartLevel(0, 3).WriteRecord(0, 3, 99);
+    StartLevel(0, 3).WriteRecords(0, 3, 99);
     EXPECT_EQ(Time("RecordTime_0_3"), 99);
 }
 
@@ -84,7 +75,7 @@ TEST_F(PlayRecords, AStoredTimeThatIsNoNumberIsNoRecord) {
         Seed({{"RecordTime_0_3", stored}}, {});
         PlayScript& play = StartLevel(0, 3);
         EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "") << stored;
-        play.WriteRecord(0, 3, 99);
+        play.WriteRecords(0, 3, 99);
         EXPECT_EQ(Time("RecordTime_0_3"), 99) << stored;
     }
 }
@@ -93,7 +84,7 @@ TEST_F(PlayRecords, AStoredTimeTooLongToShowIsShownCappedUntilBeaten) {
     Seed({{"RecordTime_0_3", 1e9f}}, {});
     PlayScript& play = StartLevel(0, 3);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/BestText").GetText()->text, "999:59");
-    play.WriteRecord(0, 3, 5000);
+    play.WriteRecords(0, 3, 5000);
     EXPECT_EQ(Time("RecordTime_0_3"), 5000);
 }
 
@@ -101,19 +92,18 @@ TEST_F(PlayRecords, AStoredTimeTooLongToShowIsShownCappedUntilBeaten) {
 TEST_F(PlayRecords, CountsStopAtTheLargestInt) {
     Seed({}, {{"RecordCount_0_5", INT_MAX - 1}, {"RecordAllCount", INT_MAX}});
     PlayScript& play = StartLevel(0, 5);
-    play.WriteRecord(0, 5, 40);
+    play.WriteRecords(0, 5, 40);
     EXPECT_EQ(Count("RecordCount_0_5"), INT_MAX);
     EXPECT_EQ(Count("RecordAllCount"), INT_MAX);
-    play.WriteRecord(0, 5, 40);
+    play.WriteRecords(0, 5, 40);
     EXPECT_EQ(Count("RecordCount_0_5"), INT_MAX);
-    EXPECT_EQ(play.RecordCount, INT_MAX);
-    EXPECT_EQ(play.RecordAllCount, INT_MAX);
+    EXPECT_EQ(Count("RecordAllCount"), INT_MAX);
 }
 
 TEST_F(PlayRecords, DifficultiesKeepTheirOwnRecords) {
-    StartLevel(0, 12).WriteRecord(0, 12, 50);
+    StartLevel(0, 12).WriteRecords(0, 12, 50);
     engine_.reset();
-    StartLevel(1, 12).WriteRecord(1, 12, 30);
+    StartLevel(1, 12).WriteRecords(1, 12, 30);
     EXPECT_EQ(Time("RecordTime_0_12"), 50);
     EXPECT_EQ(Time("RecordTime_1_12"), 30);
     EXPECT_EQ(Count("RunMaxLevel_0"), 13);
@@ -125,12 +115,12 @@ TEST_F(PlayRecords, TheUnlockedLevelGrowsWithTheLevelAtTheFront) {
     Seed({}, {{"RunMaxLevel_0", 7}});
     LevelScript::RunMaxLevel = 7;
     PlayScript& play = StartLevel(0, 7);
-    play.WriteRecord(0, 7, 20);
+    play.WriteRecords(0, 7, 20);
     EXPECT_EQ(Count("RunMaxLevel_0"), 8);
     EXPECT_EQ(LevelScript::RunMaxLevel, 7);
-    play.WriteRecord(0, 3, 20);
+    play.WriteRecords(0, 3, 20);
     EXPECT_EQ(Count("RunMaxLevel_0"), 8);
-    play.WriteRecord(0, 139, 20);
+    play.WriteRecords(0, 139, 20);
     EXPECT_EQ(Count("RunMaxLevel_0"), 140);
 }
 
@@ -139,10 +129,10 @@ TEST_F(PlayRecords, TheUnlockedLevelGrowsWithTheLevelAtTheFront) {
 TEST_F(PlayRecords, AStaleUnlockInMemoryNeverLowersTheStoredOne) {
     Seed({}, {{"RunMaxLevel_0", 10}});
     PlayScript& play = StartLevel(0, 3);
-    play.WriteRecord(0, 3, 20);
+    play.WriteRecords(0, 3, 20);
     EXPECT_EQ(Count("RunMaxLevel_0"), 10);
     EXPECT_EQ(LevelScript::RunMaxLevel, 3);
-    play.WriteRecord(0, 10, 20);
+    play.WriteRecords(0, 10, 20);
     EXPECT_EQ(Count("RunMaxLevel_0"), 11);
 }
 

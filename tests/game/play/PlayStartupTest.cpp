@@ -1,6 +1,7 @@
 // Start-up by screen shape and difficulty, and the frame loop's step machine
 // from the opening wait to the end of the completion sequence.
 #include "PlayFixture.h"
+#include "game/level/LevelTables.h"
 
 namespace game::test {
 namespace {
@@ -11,27 +12,31 @@ struct LayoutCase {
     float orthographicSize, scrOffsetY, scrExtOffsetY, panelFov;
 };
 
-class PlayLayout : public PlayFixture, public ::testing::WithParamInterface<LayoutCase> {};
+class PlayScreenLayout : public PlayFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 // 51 x 100 is a ratio of exactly 0.51 (wide); 74 x 100 leaves the panel's camera alone.
 // (The cells here are stand-in images too small to leave any screen: PlayLayoutTest
 // holds the camera against the drawn cells.)
-TEST_P(PlayLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
+TEST_P(PlayScreenLayout, CameraAndOffsetsFollowTheScreenAndDifficulty) {
     const LayoutCase& c = GetParam();
-    PlayScript& play = StartLevel(c.diff, 0, c.screen);
+    StartLevel(c.diff, 0, c.screen);
     EXPECT_FLOAT_EQ(engine_->MainCamera()->GetCamera()->orthographicSize, c.orthographicSize);
-    EXPECT_FLOAT_EQ(play.ScrOffsetY, c.scrOffsetY);
-    EXPECT_FLOAT_EQ(play.ScrExtOffsetY, c.scrExtOffsetY);
-    EXPECT_FLOAT_EQ(play.ScrOffsetX, 6.25f);
-    EXPECT_FLOAT_EQ(play.ScrExtOffsetX, 6.0f);
     EXPECT_FLOAT_EQ(At("FinalPanel/ViewCamera").GetCamera()->fieldOfView, c.panelFov);
-    EXPECT_FLOAT_EQ(play.MasterStepX, 0.7f);
-    EXPECT_FLOAT_EQ(play.MasterStepY, 1.2f);
-    EXPECT_FLOAT_EQ(play.ExtLineLocY, -1);
-    EXPECT_FLOAT_EQ(play.MovePointOffsetY, 2);
+    // The first board cell (lowest row, leftmost) and piece 0's first tray outline cell.
+    BoardModel level;
+    ParseDefinition(level, LevelDefinition(c.diff, 0));
+    IndexPieces(level);
+    const Cell first = Board(level).FreeCells().front();
+    const hf::Vec3 cell = At("FrameGroup").Child(0)->WorldPosition();
+    EXPECT_NEAR(cell.x, 0.7f * first.col - 6.25f, 1e-5f);
+    EXPECT_NEAR(cell.y, 1.2f * first.row + c.scrOffsetY, 1e-5f);
+    const int tx = level.trayCol[0], ty = level.trayRow[0];
+    const hf::Vec3 outline = At("FrameExtGroup/FrameExt0").Child(0)->WorldPosition();
+    EXPECT_NEAR(outline.x, 0.6f * 0.7f * (tx - ty % 2) - 6.0f, 1e-5f);
+    EXPECT_NEAR(outline.y, -1.2f * ty * 0.6f + c.scrExtOffsetY, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout,
+INSTANTIATE_TEST_SUITE_P(Screens, PlayScreenLayout,
                          ::testing::Values(LayoutCase{{1080, 2340}, 0, 13.5f, -3.0f, -0.9f, 60},
                                            LayoutCase{{1080, 2340}, 1, 14, -2.5f, -0.9f, 60},
                                            LayoutCase{{1080, 2520}, 1, 14, -2.5f, -0.9f, 60},
@@ -47,18 +52,19 @@ TEST_F(PlayFixture, HintsGrantedByDifficultyAndLevel) {
         int diff, rel, hints;
     };
     for (Case c : {Case{0, 4, 3}, {0, 5, 2}, {1, 4, 2}, {1, 5, 1}}) {
-        EXPECT_EQ(StartLevel(c.diff, c.rel).HintCount, c.hints) << c.diff << " " << c.rel;
+        StartLevel(c.diff, c.rel);
+        EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/PbHint/Text").GetText()->text,
+                  std::to_string(c.hints))
+            << c.diff << " " << c.rel;
         engine_.reset();
     }
 }
 
 TEST_F(PlayFixture, StartUpTakesTheNavigationStateAndClosesTheBanner) {
-    PlayScript& play = StartLevel(1, 17);
-    EXPECT_EQ(play.SelDiff, 1);
-    EXPECT_EQ(play.SelLevel, 17);
+    StartLevel(1, 17);
+    EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/LevelText").GetText()->text, "H:18");
     EXPECT_TRUE(StartScript::BannerViewCloseFlag);
     EXPECT_FALSE(engine_->GetInput().MultiTouchEnabled());
-    EXPECT_EQ(play.RunStep, PlayScript::kStepOpenWait);
     ASSERT_GE(log_.size(), 2u);
     EXPECT_EQ(log_[0], "RateWH 0.46153846 1");
     EXPECT_EQ(log_[1], "InitMenuPanel ");
@@ -67,32 +73,31 @@ TEST_F(PlayFixture, StartUpTakesTheNavigationStateAndClosesTheBanner) {
 // Frame times of 1/16 s are exact, so the 0.2 s opening wait ends on the fourth step.
 TEST_F(PlayFixture, ClockStartsAfterTheOpeningWaitAndOneFrame) {
     dt_ = 0.0625f;
-    PlayScript& play = StartLevel(0, 0);
+    StartLevel(0, 0);
     Run(4);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepStartClock);
-    EXPECT_FALSE(play.StartRunFlag);
+    EXPECT_EQ(LogCount("Start"), 0);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:00");
     Run(1);
-    EXPECT_TRUE(play.StartRunFlag);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepPlaying);
     EXPECT_EQ(LogCount("Start"), 1);
     Run(33);
     EXPECT_EQ(At("UiPanel/MenuPanel/Canvas/TimeText").GetText()->text, "00:02");
 }
 
-// A full board before the clock runs is registered in the frame after it starts.
+// A full board before the clock runs is registered in the frame after it starts,
+// and its records are written one frame later. The board is filled by hand: no
+// drop can fill it within the 0.2 s before the clock starts.
 TEST_F(PlayFixture, CompletionWaitsForTheClock) {
     dt_ = 0.0625f;
     PlayScript& play = StartLevel(0, 0);
-    play.FinalFlag = true;
+    play.completion.boardFull = true;
     Run(4);
-    EXPECT_EQ(play.GameOverType, 0);
+    EXPECT_EQ(LogCount("Start"), 0);
     Run(1);
-    EXPECT_TRUE(play.StartRunFlag);
-    EXPECT_EQ(play.GameOverType, 0);
+    EXPECT_EQ(LogCount("Start"), 1);
     Run(1);
-    EXPECT_EQ(play.GameOverType, PlayScript::kGameOverDone);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepWriteRecords);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 0) << "registered in this frame";
+    Run(1);
+    EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
 }
 
 // Registration, records one frame later, effects 0.5 s and the panel 1.25 s after the records.
@@ -105,13 +110,12 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
         PickAndHoldAt(2, CellCentre(SolutionAnchor(2).first, SolutionAnchor(2).second));
     Touch(hf::InputEvent::Kind::FingerUp, finger);
     Run(1);
-    EXPECT_TRUE(play.FinalFlag);
-    const float coolDown = play.CheckRayTime;
-    const float waited = play.StartWaitTime;
+    // Read because the countdowns have no sign on screen in the frames that matter.
+    const float coolDown = play.drag.touchLock;
+    const float waited = play.clock.sinceStartUp;
     Run(1);
-    EXPECT_EQ(play.GameOverType, PlayScript::kGameOverDone);
-    EXPECT_EQ(play.CheckRayTime, coolDown) << "the registering frame runs no countdown";
-    EXPECT_EQ(play.StartWaitTime, waited);
+    EXPECT_EQ(play.drag.touchLock, coolDown) << "the registering frame runs no countdown";
+    EXPECT_EQ(play.clock.sinceStartUp, waited);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 0);
     Run(1);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
@@ -126,21 +130,21 @@ TEST_F(PlayFixture, CompletionSequenceTiming) {
     Run(1);
     EXPECT_TRUE(At("FinalPanel").ActiveSelf());
     Run(100);
-    EXPECT_EQ(play.RunStep, PlayScript::kStepFinished);
-    EXPECT_LT(play.StepCount, 0);
     EXPECT_EQ(LogCount("Final 10000  0 0"), 1);
     EXPECT_EQ(engine_->GetPrefs().GetInt("RecordCount_0_0"), 1);
     EXPECT_EQ(engine_->GetPrefs().GetInt("RecordAllCount"), 1);
 }
 
+// Read and written because the time since start-up has no sign on screen after
+// the first 3 s; the cap keeps a long play's float from growing for ever.
 TEST_F(PlayFixture, StartWaitTimeStopsGrowingAtAThousand) {
     PlayScript& play = StartLevel(0, 0);
-    play.StartWaitTime = 999.99f;
+    play.clock.sinceStartUp = 999.99f;
     Run(1);
-    const float stopped = play.StartWaitTime;
+    const float stopped = play.clock.sinceStartUp;
     EXPECT_GE(stopped, 1000);
     Run(3);
-    EXPECT_EQ(play.StartWaitTime, stopped);
+    EXPECT_EQ(play.clock.sinceStartUp, stopped);
 }
 
 // The scene and templates as shipped, with the shipped images: every resource they name exists.
@@ -155,11 +159,12 @@ TEST_F(PlayFixture, TheShippedSceneLoadsWithItsImages) {
     hf::Engine engine(backend_, config);
     engine.Boot();
     for (int i = 0; i < 3; ++i) engine.Frame(dt_);
-    PlayScript& play = *engine.CurrentScene().Find("PlayControl")->GetBehaviour<PlayScript>();
-    EXPECT_EQ(play.RunStep, PlayScript::kStepOpenWait);
-    for (int k = 0; k < PlayScript::kColours; ++k)
-        EXPECT_NO_THROW(engine.GetResources().LoadSprite(play.TabDefHexSprites[k]));
-    EXPECT_NO_THROW(engine.GetResources().LoadSprite(play.HexFrameLightSprite));
+    EXPECT_EQ(engine.CurrentScene().Find("UiPanel/MenuPanel/Canvas/LevelText")->GetText()->text,
+              "H:140");
+    for (int k = 1; k <= PlayScript::kColours; ++k)
+        EXPECT_NO_THROW(
+            engine.GetResources().LoadSprite("SpriteCubes/Hex/cube_" + std::to_string(k)));
+    EXPECT_NO_THROW(engine.GetResources().LoadSprite("SpriteCubes/Hex/cube_light"));
 }
 
 }  // namespace
