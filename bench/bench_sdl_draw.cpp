@@ -14,7 +14,6 @@
 
 #include "PlaySceneBench.h"
 #include "game/GameBehaviours.h"
-#include "game/play/PlayScript.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/Object.h"
@@ -32,7 +31,6 @@ public:
         bench::ChooseTwelvePieceLevel();
         engine_.Boot();
         for (int i = 0; i < 100; ++i) engine_.Frame(1.0f / 60);
-        auto& play = *engine_.CurrentScene().Find("PlayControl")->GetBehaviour<game::PlayScript>();
         hf::Vec2 at = bench::ScreenOf(
             engine_,
             engine_.CurrentScene().Find("MastCubesGroup/MastCube0")->Child(0)->WorldPosition());

@@ -167,7 +167,7 @@ TEST_F(PlayLayoutTest, LargestBoardsLieOnTheScreenBelowTheHud) {
         const int rel = LargestBoard(diff);
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::string(shape.name) + " difficulty " + std::to_string(diff));
-            PlayScript& play = StartShaped(diff, rel, shape);
+            StartShaped(diff, rel, shape);
             const float hud = HudBottom();
             for (const hf::Rect& r : BoardCellRects()) {
                 EXPECT_GE(r.x, 0);
@@ -188,7 +188,7 @@ TEST_F(PlayLayoutTest, AWindowResizedDuringALevelKeepsTheBoardClear) {
             for (const Shape& to : shapes) {
                 SCOPED_TRACE(std::string(from.name) + " to " + to.name + " difficulty " +
                              std::to_string(diff));
-                PlayScript& play = StartShaped(diff, rel, from);
+                StartShaped(diff, rel, from);
                 backend_.SetScreenSize({to.width, to.height});
                 Run(1);
                 const float hud = HudBottom();
