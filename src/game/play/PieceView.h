@@ -10,7 +10,7 @@
 
 namespace hf {
 class Object;
-struct Sprite;
+class Sprite;
 }  // namespace hf
 
 namespace game {
