@@ -11,7 +11,7 @@ const emscripten = readOnly([
   'Module', 'mergeInto', 'LibraryManager', 'HEAPU8', 'HEAP32', 'HEAPF32', '_malloc',
   'UTF8ToString', 'stringToUTF8', 'lengthBytesUTF8', 'allocateUTF8OnStack',
   'stackAlloc', 'stackSave', 'stackRestore', 'err', 'addRunDependency', 'removeRunDependency',
-  'HF', 'HFA', 'HFSafe', 'HFStore', '_hfStoreChanged', '_hfStoreSays',
+  'HF', 'HFA', 'HFSafe', 'HFStore', 'HF_PAGE', '_hfStoreChanged', '_hfStoreSays',
   '_hfTestActive', '_hfTestAsk', '_hfTestChild', '_hfTestChildCount', '_hfTestFind', '_hfTestFrames',
   '_hfTestFramesToRun', '_hfTestName', '_hfTestPaused', '_hfTestPrefFloat', '_hfTestPresented',
   '_hfTestRunFrames', '_hfTestScreenPoint', '_hfTestSetFrameTime', '_hfTestText', '_hfTestTime',

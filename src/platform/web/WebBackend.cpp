@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/text/Language.h"
 #include "platform/web/PackedAssets.h"
+#include "platform/web/PageProtocol.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebSafeArea.h"
 #include "platform/web/WebTestHooks.h"
@@ -19,6 +20,22 @@ namespace hf {
 namespace {
 
 BrowserStorageFileSystem* storedFolder = nullptr;  // the one page's, for WebStore.js
+
+InputEvent::Kind EventKindOf(PageEvent event) {
+    switch (event) {
+        case PageEvent::FingerDown:
+            return InputEvent::Kind::FingerDown;
+        case PageEvent::FingerMove:
+            return InputEvent::Kind::FingerMove;
+        case PageEvent::FingerUp:
+            return InputEvent::Kind::FingerUp;
+        case PageEvent::FingerCancel:
+            return InputEvent::Kind::FingerCancel;
+        case PageEvent::Escape:
+            return InputEvent::Kind::EscapeDown;
+    }
+    return InputEvent::Kind::FingerCancel;
+}
 
 }  // namespace
 
@@ -96,9 +113,10 @@ void WebBackend::PollEvents(Input& input) {
         count = hfTakeEvents(records, kEventsPerRead);
         for (int i = 0; i < count; ++i) {
             const float* r = records + 4 * i;
-            input.Push({static_cast<InputEvent::Kind>(static_cast<int>(r[0])),
-                        static_cast<int>(r[1]),
-                        {r[2], r[3]}});
+            const int kind = static_cast<int>(r[0]);
+            if (kind < 0 || kind >= kPageEventKinds) continue;  // no record the page writes
+            input.Push(
+                {EventKindOf(static_cast<PageEvent>(kind)), static_cast<int>(r[1]), {r[2], r[3]}});
         }
     }
 }

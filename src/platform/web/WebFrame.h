@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/web/PageProtocol.h"
+
 namespace hf {
 
 // One vertex as the shaders read it: position in screen pixels, texture
@@ -15,9 +17,9 @@ struct WebVertex {
 };
 static_assert(sizeof(WebVertex) == 24, "WebPage.js reads 24-byte vertices");
 
-// A batch is four ints: its mode, then a texture, first vertex and vertex
-// count, or for a clear the colour as 0xRRGGBB, the vertex it stands at and 0.
-enum BatchMode : int32_t { kBlended = 0, kOpaque = 1, kClear = 2 };
+// A batch is four ints: its mode (BatchMode, PageProtocol.h), then a texture,
+// first vertex and vertex count, or for a clear the colour as 0xRRGGBB, the
+// vertex it stands at and 0.
 
 struct WebFrame {
     std::vector<WebVertex> vertices;

@@ -83,12 +83,12 @@ var LibraryHexfillPage = {
         HF.canvas.setPointerCapture(e.pointerId);
       } catch (ignored) {
       }
-      HF.report(0, held, e);
+      HF.report(HF_PAGE.event.FingerDown, held, e);
     },
 
     onPointerMove: function(e) {
       var held = HF.fingerFor(e, false);
-      if (held) HF.report(1, held, e);
+      if (held) HF.report(HF_PAGE.event.FingerMove, held, e);
     },
 
     onPointerEnd: function(e) {
@@ -96,7 +96,7 @@ var LibraryHexfillPage = {
       var held = HF.fingerFor(e, false);
       if (!held) return;
       HF.release(e);
-      HF.report(e.type === 'pointerup' ? 2 : 3, held, e);
+      HF.report(e.type === 'pointerup' ? HF_PAGE.event.FingerUp : HF_PAGE.event.FingerCancel, held, e);
     },
 
     report: function(kind, held, e) {
@@ -111,12 +111,12 @@ var LibraryHexfillPage = {
       var all = [];
       for (var id in HF.fingers) all.push(HF.fingers[id]);
       if (HF.mouse) all.push(HF.mouse);
-      all.forEach(function(held) { HF.push(3, held.finger, held.x, held.y); });
+      all.forEach(function(held) { HF.push(HF_PAGE.event.FingerCancel, held.finger, held.x, held.y); });
       HF.fingers = {};
       HF.mouse = null;
     },
 
-    escape: function() { HF.push(4, 0, 0, 0); },
+    escape: function() { HF.push(HF_PAGE.event.Escape, 0, 0, 0); },
 
     onPopState: function() {
       if (HF.ignoredPops > 0) {
@@ -288,15 +288,15 @@ var LibraryHexfillPage = {
       var gl = HF.gl, last = Math.min(toBatch, batchCount - 1);
       for (var i = fromBatch, b = (batches >> 2) + 4 * i; i <= last; i++, b += 4) {
         var mode = HEAP32[b], texture = HEAP32[b + 1];
-        if (mode === 2 && i < toBatch) {
+        if (mode === HF_PAGE.batch.Clear && i < toBatch) {
           gl.clearColor((texture >> 16 & 255) / 255, (texture >> 8 & 255) / 255,
                         (texture & 255) / 255, 1);
           gl.clear(gl.COLOR_BUFFER_BIT);
         }
         var first = Math.max(HEAP32[b + 2], fromVertex);
         var end = Math.min(HEAP32[b + 2] + HEAP32[b + 3], toVertex);
-        if (mode === 2 || clearsOnly || end <= first) continue;
-        HF.setBlending(mode === 0);
+        if (mode === HF_PAGE.batch.Clear || clearsOnly || end <= first) continue;
+        HF.setBlending(mode === HF_PAGE.batch.Blended);
         gl.bindTexture(gl.TEXTURE_2D, HF.textures[texture] || HF.textures[0]);
         gl.drawArrays(gl.TRIANGLES, first, end - first);
       }
