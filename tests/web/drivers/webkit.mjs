@@ -27,6 +27,9 @@ export async function launch() {
 
 // options: viewport { width, height } in CSS pixels; blockStorage: the browser's local storage off.
 async function openPhone(driver, sessions, { viewport = { width: 390, height: 844 }, blockStorage = false } = {}) {
+  // The driver takes one session at a time: one a failed test left open goes first.
+  await Promise.all([...sessions].map((open) => open.delete().catch(() => {})));
+  sessions.clear();
   const args = ['--automation', ...(blockStorage ? ['--enable-html5-local-storage=false'] : [])];
   const session = await Session.create(driver.url, { 'webkitgtk:browserOptions': { binary: BROWSER, args } });
   sessions.add(session);
@@ -42,6 +45,7 @@ async function openPhone(driver, sessions, { viewport = { width: 390, height: 84
     reload: () => session.call('POST', '/refresh', {}).then(catchErrors),
     evaluate: (fn, arg) => session.evaluate(fn, arg, after),
     touch: (type, point) => session.actions([touchAction(type, point)]),
+    keyboard: { press: (key) => session.actions([keyAction(key)]) },
     screenshot: async ({ path }) => writeFileSync(path, Buffer.from(await session.call('GET', '/screenshot'), 'base64')),
     // The page hidden, as a phone switching apps hides it; resolves to the call that shows it
     // again. MiniBrowser opens WebDriver's new tab as a window of its own, which hides nothing,
@@ -66,4 +70,12 @@ function touchAction(type, { x, y } = {}) {
   const steps = { touchStart: [move, { type: 'pointerDown', button: 0 }], touchMove: [move],
     touchEnd: [{ type: 'pointerUp', button: 0 }] }[type];
   return { type: 'pointer', id: 'finger', parameters: { pointerType: 'mouse' }, actions: steps };
+}
+
+// WebDriver's code points of the keys the tests press.
+const KEYS = { Escape: '\uE00C' };
+
+function keyAction(key) {
+  const value = KEYS[key] ?? key;
+  return { type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] };
 }
