@@ -83,8 +83,8 @@ test('the page and the boot screen show the title where the menu shows it, drawn
   await game.waitUntil('the first frame', () => page.evaluate(() =>
     performance.getEntriesByName('hexfill-first-frame').length > 0));
   const [frame, sprite] = await page.evaluate(() => ['hexfill-first-frame', 'hexfill-first-sprite']
-    .map((name) => performance.getEntriesByName(name)[0]?.startTime));
-  assert.ok(Math.abs(sprite - frame) < 1, `the first frame drawn (${frame} ms) already shows the title (${sprite} ms)`);
+    .map((name) => performance.getEntriesByName(name)[0]?.detail.frame));
+  assert.equal(sprite, frame, `the first frame drawn (${frame}) already shows the title (${sprite})`);
   assert.equal((await game.state()).scene, 'Boot');
   const boot = await game.query('BootPanel/Canvas/TitleEn');
   assert.equal((await game.query('BootPanel/Canvas/TitleZh')).active, false, 'one title, in English');

@@ -10,18 +10,36 @@ import { blockStorage } from '../harness.mjs';
 const FIREFOX = process.env.HEXFILL_FIREFOX || '/usr/bin/firefox-esr';
 const PHONE_SCREEN = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// profile: a folder the browser keeps its site data in, which outlives it (see kill()).
-export async function launch({ profile = undefined } = {}) {
-  if (!process.env.DISPLAY) throw new Error('Firefox needs an X display (tests/web/run.sh starts Xvfb)');
-  const browser = await puppeteer.launch({
-    browser: 'firefox', executablePath: FIREFOX, headless: false, userDataDir: profile,
+// A phone's pointer (a finger: coarse, no hover), which Firefox takes from its preferences only.
+const FINGER = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+
+function start(profile, prefs) {
+  return puppeteer.launch({
+    browser: 'firefox', executablePath: FIREFOX, headless: false, userDataDir: profile, extraPrefsFirefox: prefs,
     env: { ...process.env, LIBGL_ALWAYS_SOFTWARE: '1' },
   });
+}
+
+// profile: a folder the browser keeps its site data in, which outlives it (see kill()).
+// A desktop window (openPhone with hasTouch false) is a browser of its own, with a mouse.
+export async function launch({ profile = undefined } = {}) {
+  if (!process.env.DISPLAY) throw new Error('Firefox needs an X display (tests/web/run.sh starts Xvfb)');
+  const browser = await start(profile, FINGER);
+  let desktop = null;
   return {
     // On a profile a phone is the browser's own context, whose site data the profile keeps.
-    openPhone: async (options) => (profile ? openPhone(browser.defaultBrowserContext(), options, false)
-      : openPhone(await browser.createBrowserContext(), options, true)),
-    close: () => browser.close(),
+    openPhone: async (options = {}) => {
+      if (options.hasTouch === false) {
+        desktop ??= await start(undefined, {});
+        return openPhone(await desktop.createBrowserContext(), options, true);
+      }
+      return profile ? openPhone(browser.defaultBrowserContext(), options, false)
+        : openPhone(await browser.createBrowserContext(), options, true);
+    },
+    close: async () => {
+      await desktop?.close();
+      await browser.close();
+    },
     // Ends the browser as a phone's system ends one in the background: every process of it
     // at once (puppeteer starts it in a process group of its own), nothing written on the way out.
     kill: async () => {
