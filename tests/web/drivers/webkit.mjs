@@ -46,7 +46,11 @@ async function openPhone(driver, sessions, { viewport = { width: 390, height: 84
     evaluate: (fn, arg) => session.evaluate(fn, arg, after),
     touch: (type, point) => session.actions([touchAction(type, point)]),
     keyboard: { press: (key) => session.actions([keyAction(key)]) },
-    screenshot: async ({ path }) => writeFileSync(path, Buffer.from(await session.call('GET', '/screenshot'), 'base64')),
+    screenshot: async ({ path } = {}) => {
+      const png = Buffer.from(await session.call('GET', '/screenshot'), 'base64');
+      if (path) writeFileSync(path, png);
+      return png;
+    },
     // The page hidden, as a phone switching apps hides it; resolves to the call that shows it
     // again. MiniBrowser opens WebDriver's new tab as a window of its own, which hides nothing,
     // so the window is minimised, and sized again to come back.
