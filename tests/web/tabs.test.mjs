@@ -2,16 +2,13 @@
 // selection shows what is stored, and no win shown on a completion panel is lost.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { ENGINE, noInitScripts, serveSite, launchBrowser, openPhone, openTab, levelSolution, panelTime, selectionTime, TEST_TIMEOUT_MS } from './harness.mjs';
+import { noInitScripts, serveSite, launchBrowser, openPhone, openTab, levelSolution, panelTime, selectionTime, TEST_TIMEOUT_MS } from './harness.mjs';
 import { prefsText, wonLevels, openSitePage, putDatabaseFiles, storedRecords, openLevel, shownBestTime } from './store-fixtures.mjs';
 
 // A second phone page in the same browser context (openTab): the same site, the same store.
 // The browser runs animation frames only in the page at the front, as a phone does in the
 // tab on the screen: each tab is brought to the front to be played.
-// WebKitGTK's MiniBrowser opens WebDriver's every new tab as a window of its own.
-const noTabs = ENGINE === 'webkit' && 'WebKit\'s driver here plays one page of a session';
-
-test('two tabs of one site keep every win either shows, counted once each', { timeout: 2 * TEST_TIMEOUT_MS, skip: noTabs }, async () => {
+test('two tabs of one site keep every win either shows, counted once each', { timeout: 2 * TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
