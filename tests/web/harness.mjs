@@ -53,6 +53,13 @@ export function blockStorage() {
   workers.register = () => Promise.reject(insecure());
 }
 
+// The test command's time on two cores: WebKit and Firefox run the tests of what engines do
+// differently (input, storage, workers, visibility, context loss, page text), and leave to
+// chromium those that check only what the page does the same in every engine, the game's own
+// logic or the shared renderer's picture. HEXFILL_WEB_EVERY_TEST=1 runs those too.
+export const checkedInChromium = (what) => ENGINE !== 'chromium' && !process.env.HEXFILL_WEB_EVERY_TEST &&
+  `${what}: the same in every engine, checked in chromium`;
+
 // Why a test that changes the page's own calls before it starts (init scripts) cannot run.
 export const noInitScripts = ENGINE === 'webkit' && 'WebKit\'s WebDriver runs no script before the page\'s own';
 

@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { ENGINE, noInitScripts, serveSite, launchBrowser, openPhone, adCloseMark, TEST_TIMEOUT_MS } from './harness.mjs';
+import { ENGINE, noInitScripts, checkedInChromium, serveSite, launchBrowser, openPhone, adCloseMark, TEST_TIMEOUT_MS } from './harness.mjs';
 
 const SHOTS = process.env.HEXFILL_SHOTS;
 const TABLET = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 };
@@ -175,7 +175,7 @@ async function lowestTrayPiece(game) {
 const nearestApart = (cells) => Math.min(...cells.flatMap((a, i) => cells.slice(i + 1)
   .map((b) => Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY))));
 
-test('a touch within a fingertip of a tray piece lifts it; one farther lifts nothing', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('a touch within a fingertip of a tray piece lifts it; one farther lifts nothing', { timeout: TEST_TIMEOUT_MS, skip: checkedInChromium('the game\'s touch areas') }, async () => {
   const { context, page, game, errors } = await openPhone(browser);
   await page.goto(server.url);
   await game.openFirstLevel();
@@ -237,7 +237,7 @@ test('a phone on its side is asked, in its language and as page text, to turn up
   await desktop.context.close();
 });
 
-test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, off its picture, takes it', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, off its picture, takes it', { timeout: TEST_TIMEOUT_MS, skip: checkedInChromium('the game\'s touch areas') }, async () => {
   const { context, page, game, errors } = await openPhone(browser, { viewport: { width: 360, height: 780 } });
   await page.goto(server.url);
   await game.openFirstLevel();
