@@ -47,6 +47,9 @@ export async function launch({ profile = undefined } = {}) {
       const exited = new Promise((resolve) => child.once('exit', resolve));
       process.kill(-child.pid, 'SIGKILL');
       await exited;
+      // puppeteer puts back the profile's preference files once the browser is gone: a new
+      // launch on the profile waits for that.
+      await browser.close().catch(() => {});
     },
   };
 }
