@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { serveSite, launchBrowser, openPhone, panelTime, ROOT, NATIVE, TEST_TIMEOUT_MS } from './harness.mjs';
+import { serveSite, launchBrowser, openPhone, panelTime, checkedInChromium, ROOT, NATIVE, TEST_TIMEOUT_MS } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -36,7 +36,7 @@ function dailySolution(date) {
   return pieces;
 }
 
-test('the days of the table give the levels they give natively', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('the days of the table give the levels they give natively', { timeout: TEST_TIMEOUT_MS, skip: checkedInChromium('the game\'s table of days') }, async () => {
   const { context, page, game, errors } = await openPhone(browser);
   await page.goto(server.url);
   await game.waitForScene('Menu');

@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ROOT, NATIVE, PHONE, ENGINE, serveSite, launchBrowser, openPhone, TEST_TIMEOUT_MS } from './harness.mjs';
+import { ROOT, NATIVE, PHONE, ENGINE, serveSite, launchBrowser, openPhone, checkedInChromium, TEST_TIMEOUT_MS } from './harness.mjs';
 
 const SCRIPT = join(ROOT, 'tools/screenshots.script');
 const IMAGE_TOOL = join(NATIVE, 'tools/image/hexfill-image');
@@ -96,7 +96,8 @@ async function play(commands, { page, game }, screen) {
 // WebKitGTK's window is neither as narrow as the goldens' screen (360 CSS px; its toolbar
 // holds it at 447) nor drawn at 3 device pixels per CSS pixel, and WebDriver runs no script
 // before the page's own, which the stepped start needs.
-const cannot = ENGINE === 'webkit' && 'WebKitGTK cannot show the goldens\' screen or start stepped';
+const cannot = (ENGINE === 'webkit' && 'WebKitGTK cannot show the goldens\' screen or start stepped') ||
+  checkedInChromium('the shared renderer\'s scenes');
 
 test('the four scenes match the desktop goldens', { timeout: TEST_TIMEOUT_MS, skip: cannot }, async () => {
   const commands = readScript();

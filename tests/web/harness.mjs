@@ -47,10 +47,21 @@ export function blockStorage() {
   const insecure = () => new DOMException('The operation is insecure.', 'SecurityError');
   for (const name of ['localStorage', 'indexedDB'])
     Object.defineProperty(window, name, { configurable: true, get() { throw insecure(); } });
+  if (!navigator.serviceWorker) return;  // Firefox offers none to a page of a private context
   const workers = Object.getPrototypeOf(navigator.serviceWorker);
   workers.getRegistration = () => Promise.reject(insecure());
   workers.register = () => Promise.reject(insecure());
 }
+
+// The test command's time on two cores: WebKit and Firefox run the tests of what engines do
+// differently (input, storage, workers, visibility, context loss, page text), and leave to
+// chromium those that check only what the page does the same in every engine, the game's own
+// logic or the shared renderer's picture. HEXFILL_WEB_EVERY_TEST=1 runs those too.
+export const checkedInChromium = (what) => ENGINE !== 'chromium' && !process.env.HEXFILL_WEB_EVERY_TEST &&
+  `${what}: the same in every engine, checked in chromium`;
+
+// Why a test that changes the page's own calls before it starts (init scripts) cannot run.
+export const noInitScripts = ENGINE === 'webkit' && 'WebKit\'s WebDriver runs no script before the page\'s own';
 
 // The browser of HEXFILL_WEB_ENGINE; another engine's is { openPhone(options), close() }.
 // realVisibility: pages that really go hidden under another tab (page.cover()), which
@@ -78,6 +89,41 @@ export async function openPhone(browser, { blockStorage: blocked = false, ...opt
   page.on('pageerror', (error) => errors.push(error.message));
   const game = new Game({ evaluate: (fn, arg) => page.evaluate(fn, arg), send: (m, p) => cdp.send(m, p) });
   return { context, page, cdp, game, errors };
+}
+
+// Another tab of the phone's browser context (the same site data), as openPhone gives one:
+// { page, game, errors }.
+export async function openTab(context) {
+  if (context.newTab) {
+    const tab = await context.newTab();
+    return { ...tab, game: new Game(tab.driver) };
+  }
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  return { page, errors, game: new Game({ evaluate: (fn, arg) => page.evaluate(fn, arg), send: (m, p) => cdp.send(m, p) }) };
+}
+
+// A browser whose site data is kept in `profile`, a folder that outlives it, and that can be
+// killed as a phone's system ends one: { openPhone(), kill(), close() }; null in an engine
+// whose driver keeps no profile.
+export async function launchOnProfile(profile) {
+  if (ENGINE === 'webkit') return null;
+  if (ENGINE !== 'chromium') {
+    const browser = await (await import(`./drivers/${ENGINE}.mjs`)).launch({ profile });
+    return { ...browser, openPhone: () => openPhone(browser) };
+  }
+  const browser = await (await import('./pipe-chromium.mjs')).PipeBrowser.launch({ profile });
+  return {
+    openPhone: async () => {
+      const tab = await browser.openTab('about:blank');
+      const page = { goto: (url) => tab.send('Page.navigate', { url }) };
+      return { page, game: new Game(tab), errors: [] };
+    },
+    kill: () => browser.kill(),
+    close: () => browser.close(),
+  };
 }
 
 // Each piece of a level's one solution: its cells as [line, column] of the board

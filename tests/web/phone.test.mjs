@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { serveSite, launchBrowser, openPhone, adCloseMark, TEST_TIMEOUT_MS } from './harness.mjs';
+import { ENGINE, noInitScripts, checkedInChromium, serveSite, launchBrowser, openPhone, adCloseMark, TEST_TIMEOUT_MS } from './harness.mjs';
 
 const SHOTS = process.env.HEXFILL_SHOTS;
 const TABLET = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 };
@@ -58,7 +58,8 @@ async function underTheCard(game) {
   await game.waitUntil('the ad card', () => game.paused());
 }
 
-test('the page and the boot screen show the title where the menu shows it, drawn from the first frame', { timeout: TEST_TIMEOUT_MS }, async () => {
+// WebDriver cannot hold back a request either.
+test('the page and the boot screen show the title where the menu shows it, drawn from the first frame', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async () => {
   const { context, page, game, errors } = await openPhone(browser);
   let startGame;
   const programHeld = new Promise((resolve) => { startGame = resolve; });
@@ -82,8 +83,8 @@ test('the page and the boot screen show the title where the menu shows it, drawn
   await game.waitUntil('the first frame', () => page.evaluate(() =>
     performance.getEntriesByName('hexfill-first-frame').length > 0));
   const [frame, sprite] = await page.evaluate(() => ['hexfill-first-frame', 'hexfill-first-sprite']
-    .map((name) => performance.getEntriesByName(name)[0]?.startTime));
-  assert.ok(Math.abs(sprite - frame) < 1, `the first frame drawn (${frame} ms) already shows the title (${sprite} ms)`);
+    .map((name) => performance.getEntriesByName(name)[0]?.detail.frame));
+  assert.equal(sprite, frame, `the first frame drawn (${frame}) already shows the title (${sprite})`);
   assert.equal((await game.state()).scene, 'Boot');
   const boot = await game.query('BootPanel/Canvas/TitleEn');
   assert.equal((await game.query('BootPanel/Canvas/TitleZh')).active, false, 'one title, in English');
@@ -174,7 +175,7 @@ async function lowestTrayPiece(game) {
 const nearestApart = (cells) => Math.min(...cells.flatMap((a, i) => cells.slice(i + 1)
   .map((b) => Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY))));
 
-test('a touch within a fingertip of a tray piece lifts it; one farther lifts nothing', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('a touch within a fingertip of a tray piece lifts it; one farther lifts nothing', { timeout: TEST_TIMEOUT_MS, skip: checkedInChromium('the game\'s touch areas') }, async () => {
   const { context, page, game, errors } = await openPhone(browser);
   await page.goto(server.url);
   await game.openFirstLevel();
@@ -201,7 +202,10 @@ test('a touch within a fingertip of a tray piece lifts it; one farther lifts not
   await context.close();
 });
 
-test('a phone on its side is asked, in its language and as page text, to turn upright; the game waits', { timeout: TEST_TIMEOUT_MS }, async () => {
+// WebKitGTK is played here with a mouse, a pointer that hovers: a desktop window, rightly shown no notice.
+const noPhoneOnItsSide = ENGINE === 'webkit' && 'WebKit here has a mouse, not a finger: its window is a desktop\'s';
+
+test('a phone on its side is asked, in its language and as page text, to turn upright; the game waits', { timeout: TEST_TIMEOUT_MS, skip: noPhoneOnItsSide }, async () => {
   const landscape = { viewport: { width: 844, height: 390 } };
   const notice = (page) => page.evaluate(() => {
     const note = document.getElementById('hexfill-upright');
@@ -227,14 +231,13 @@ test('a phone on its side is asked, in its language and as page text, to turn up
   assert.equal((await notice(chinese.page)).text, '请把手机竖过来玩。');
   await chinese.context.close();
 
-  const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const window = await desktop.newPage();
-  await window.goto(server.url);
-  assert.equal((await notice(window)).shown, false, 'a desktop window keeps the pillarboxed game');
-  await desktop.close();
+  const desktop = await openPhone(browser, { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false });
+  await desktop.page.goto(server.url);
+  assert.equal((await notice(desktop.page)).shown, false, 'a desktop window keeps the pillarboxed game');
+  await desktop.context.close();
 });
 
-test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, off its picture, takes it', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, off its picture, takes it', { timeout: TEST_TIMEOUT_MS, skip: checkedInChromium('the game\'s touch areas') }, async () => {
   const { context, page, game, errors } = await openPhone(browser, { viewport: { width: 360, height: 780 } });
   await page.goto(server.url);
   await game.openFirstLevel();
@@ -246,7 +249,9 @@ test('at 360 x 780 a tap 21.5 px beside the middle of a level\'s back button, of
   await context.close();
 });
 
-test('with a notch and a home indicator the backdrop fills the screen and the controls keep clear', { timeout: TEST_TIMEOUT_MS }, async () => {
+const noNotch = ENGINE !== 'chromium' && 'only chromium\'s DevTools can give a page safe-area insets';
+
+test('with a notch and a home indicator the backdrop fills the screen and the controls keep clear', { timeout: TEST_TIMEOUT_MS, skip: noNotch }, async () => {
   const { context, page, cdp, game, errors } = await openPhone(browser);
   const top = 47, bottom = 34;
   await cdp.send('Emulation.setSafeAreaInsetsOverride',

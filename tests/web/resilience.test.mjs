@@ -117,22 +117,35 @@ test('a lost WebGL context comes back with every image drawn, and play goes on',
   const server = await serveSite();
   const browser = await launchBrowser();
   const work = mkdtempSync(join(tmpdir(), 'hexfill-context-'));
+  const sameImages = () => {
+    try {
+      execFileSync(join(NATIVE, 'tools/image/hexfill-image'), ['compare', join(work, 'before.png'), join(work, 'after.png')]);
+      return true;
+    } catch {
+      return false;
+    }
+  };
   try {
     const { page, game, errors } = await openPhone(browser);
     await page.goto(server.url);
     await game.openLevelSelection();
     const cell = 'GuiPanel/CellPanel/Canvas/Cell0';
     await game.waitForSteady(cell);
-    await page.screenshot({ path: join(work, 'before.png') });
+    // The banner comes in a moment after the scene (later in a slow engine): the screen is
+    // shot once it has stopped changing.
+    await game.waitUntil('the screen to stop changing', async () => {
+      await page.screenshot({ path: join(work, 'before.png') });
+      await game.wait(0.5);
+      await page.screenshot({ path: join(work, 'after.png') });
+      return sameImages();
+    });
 
     const framesBefore = (await game.state()).frames;
     await page.evaluate(loseContext, 300);
     await game.waitUntil('the context to come back', () => page.evaluate(() => !window.hexfillTestContext.isContextLost()));
     await game.frames(10);
     await page.screenshot({ path: join(work, 'after.png') });
-    const tool = join(NATIVE, 'tools/image/hexfill-image');
-    const compare = () => execFileSync(tool, ['compare', join(work, 'before.png'), join(work, 'after.png')]);
-    assert.doesNotThrow(compare, 'level selection is drawn as it was before the loss');
+    assert.ok(sameImages(), 'level selection is drawn as it was before the loss');
 
     assert.ok((await game.state()).frames > framesBefore, 'the game stepped on');
     await game.tapObject(cell);

@@ -9,6 +9,9 @@
 # Firefox (firefox-esr), the last two in a virtual display (Xvfb).
 #   HEXFILL_WEB_ENGINES    the engines (default "chromium webkit firefox")
 #   HEXFILL_WEB_TEST_JOBS  test files at once (default: a quarter of the cores)
+#   HEXFILL_WEB_EVERY_TEST 1: WebKit and Firefox also run the tests of what is the same in
+#                          every engine (the game's logic, the shared renderer), which by
+#                          default only chromium runs, to keep the command's time on 2 cores
 # shellcheck source=../../tools/setup/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/setup/common.sh"
 hexfill_install emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth python3

@@ -7,8 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, Game, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
-import { PipeBrowser } from './pipe-chromium.mjs';
+import { ENGINE, noInitScripts, serveSite, launchBrowser, launchOnProfile, openPhone, openTab, levelSolution, panelTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 import { prefsText, parsePrefs, wonLevels, openSitePage, putDatabaseFiles, databaseFiles, putLocalStorageFiles, localStorageFiles } from './store-fixtures.mjs';
 
 const SEEDED = { 'prefs.txt': prefsText(wonLevels(5)), 'prefs.txt.bak': prefsText(wonLevels(4)) };
@@ -34,7 +33,7 @@ async function storeAsSeeded(context, url, old) {
   return held;
 }
 
-test('storage that cannot be read is never written over, and the log says so once', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('storage that cannot be read is never written over, and the log says so once', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
@@ -54,12 +53,11 @@ test('storage that cannot be read is never written over, and the log says so onc
       await page.close();
       assert.deepEqual(await storeAsSeeded(context, server.url, old), SEEDED, `${what}: the store is as it was`);
 
-      const next = await context.newPage();
-      await next.goto(server.url);
-      const played = new Game({ evaluate: (fn, arg) => next.evaluate(fn, arg), send: () => {} });
-      await played.waitForScene('Menu');
-      assert.equal(await played.prefFloat('RecordTime_0_4'), 34, `${what}: readable again, the records are all there`);
-      assert.deepEqual(errors, [], what);
+      const next = await openTab(context);
+      await next.page.goto(server.url);
+      await next.game.waitForScene('Menu');
+      assert.equal(await next.game.prefFloat('RecordTime_0_4'), 34, `${what}: readable again, the records are all there`);
+      assert.deepEqual([...errors, ...next.errors], [], what);
       await context.close();
     }
   } finally {
@@ -71,23 +69,28 @@ test('storage that cannot be read is never written over, and the log says so onc
 // Kills the browser `afterMs` after the completion panel of level 1, then starts it again
 // on the same profile; the best time the new start finds, and the one the panel showed.
 async function killAfterWin(url, profile, afterMs) {
-  let browser = await PipeBrowser.launch({ profile });
-  const game = new Game(await browser.openTab(url));
+  let browser = await launchOnProfile(profile);
+  const { page, game } = await browser.openPhone();
+  await page.goto(url);
   await game.openFirstLevel();
   const shown = await game.solve(levelSolution(0, 0));
   await sleep(afterMs);
   await browser.kill();
-  browser = await PipeBrowser.launch({ profile });
+  browser = await launchOnProfile(profile);
   try {
-    const next = new Game(await browser.openTab(url));
-    await next.waitForScene('Menu');
-    return { shown, kept: await next.prefFloat('RecordTime_0_0') };
+    const next = await browser.openPhone();
+    await next.page.goto(url);
+    await next.game.waitForScene('Menu');
+    return { shown, kept: await next.game.prefFloat('RecordTime_0_0') };
   } finally {
     await browser.close();
   }
 }
 
-test('a win shown on the completion panel outlives the browser killed a second later', { timeout: 2 * TEST_TIMEOUT_MS }, async () => {
+// MiniBrowser under WebDriver keeps every session's site data in memory only.
+const noProfile = ENGINE === 'webkit' && 'WebKit\'s driven browser keeps no site data on a profile to outlive it';
+
+test('a win shown on the completion panel outlives the browser killed a second later', { timeout: 2 * TEST_TIMEOUT_MS, skip: noProfile }, async () => {
   const server = await serveSite();
   const profile = mkdtempSync(join(tmpdir(), 'hexfill-killed-'));
   try {
@@ -119,11 +122,14 @@ const FULL = [
   } },
 ];
 
-test('a damaged store of 3 MB in a full quota is set aside or given up with a line, and the win is saved', { timeout: TEST_TIMEOUT_MS }, async () => {
+// The browser's quota is set through chromium's DevTools only.
+const noQuota = ENGINE !== 'chromium' && 'only chromium\'s DevTools can set a site\'s quota';
+
+test('a damaged store of 3 MB in a full quota is set aside or given up with a line, and the win is saved', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async (t) => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    for (const { what, quota, script, keepsDamaged } of FULL) {
+    for (const { what, quota, script, keepsDamaged } of FULL) await t.test(what, { skip: quota && noQuota }, async () => {
       const { context, page, game, errors } = await openPhone(browser);
       const site = await openSitePage(context, server.url);
       await putDatabaseFiles(site, { 'prefs.txt': junk(3 << 20), 'prefs.txt.bak': SEEDED['prefs.txt'] });
@@ -152,18 +158,18 @@ test('a damaged store of 3 MB in a full quota is set aside or given up with a li
       assert.deepEqual(log.filter((line) => /did not keep/.test(line)), [], what);
       assert.deepEqual(errors, [], what);
       await context.close();
-    }
+    });
   } finally {
     await browser.close();
     await server.close();
   }
 });
 
-test('a store refusing every write says so once and saves as soon as it takes writes again', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('a store refusing every write says so once and saves as soon as it takes writes again', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    const { page, game, errors } = await openPhone(browser);
+    const { context, page, game, errors } = await openPhone(browser);
     await page.addInitScript(() => {
       window.hexfillStoreFull = true;
       const put = IDBObjectStore.prototype.put;
@@ -182,7 +188,7 @@ test('a store refusing every write says so once and saves as soon as it takes wr
     assert.equal((await said(/did not keep the last save \(QuotaExceededError/)).length, 1);
     await page.evaluate(() => { window.hexfillStoreFull = false; });
     await game.waitUntil('the save to be made again', async () => (await said(/saving works again/)).length === 1, 20000);
-    const site = await openSitePage(page.context(), server.url);
+    const site = await openSitePage(context, server.url);
     assert.equal(parsePrefs((await databaseFiles(site))['prefs.txt']).ints['Settings.SoundOff'], 1, 'three switches: off');
     assert.deepEqual(errors, []);
   } finally {
@@ -191,7 +197,7 @@ test('a store refusing every write says so once and saves as soon as it takes wr
   }
 });
 
-test('an old local storage store is carried over once, its half-made files left behind, though its keys cannot be removed', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('an old local storage store is carried over once, its half-made files left behind, though its keys cannot be removed', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {

@@ -2,20 +2,12 @@
 // selection shows what is stored, and no win shown on a completion panel is lost.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, openPhone, levelSolution, panelTime, selectionTime, Game, TEST_TIMEOUT_MS } from './harness.mjs';
+import { noInitScripts, serveSite, launchBrowser, openPhone, openTab, levelSolution, panelTime, selectionTime, TEST_TIMEOUT_MS } from './harness.mjs';
 import { prefsText, wonLevels, openSitePage, putDatabaseFiles, storedRecords, openLevel, shownBestTime } from './store-fixtures.mjs';
 
-// A second phone page in the same browser context: the same site, the same store. The
-// browser runs animation frames only in the page at the front, as a phone does in the
+// A second phone page in the same browser context (openTab): the same site, the same store.
+// The browser runs animation frames only in the page at the front, as a phone does in the
 // tab on the screen: each tab is brought to the front to be played.
-async function openSecondTab(context) {
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  return { page, errors, game: new Game({ evaluate: (fn, arg) => page.evaluate(fn, arg), send: (m, p) => cdp.send(m, p) }) };
-}
-
 test('two tabs of one site keep every win either shows, counted once each', { timeout: 2 * TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
@@ -23,7 +15,7 @@ test('two tabs of one site keep every win either shows, counted once each', { ti
     const a = await openPhone(browser);
     const seed = await openSitePage(a.context, server.url);
     await putDatabaseFiles(seed, { 'prefs.txt': prefsText(wonLevels(5)) });
-    const b = await openSecondTab(a.context);
+    const b = await openTab(a.context);
     await b.page.goto(server.url);
     await b.game.openLevelSelection();
     await a.page.bringToFront();
@@ -71,14 +63,14 @@ test('two tabs of one site keep every win either shows, counted once each', { ti
 
 // A tab that never hears of the other's saves (no BroadcastChannel) writes over a store
 // that changed under it: the write is refused, merged with what is stored and made again.
-test('a tab deaf to the other loses none of either\'s wins when both win the same level', { timeout: TEST_TIMEOUT_MS }, async () => {
+test('a tab deaf to the other loses none of either\'s wins when both win the same level', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
     const a = await openPhone(browser);
     const seed = await openSitePage(a.context, server.url);
     await putDatabaseFiles(seed, { 'prefs.txt': prefsText(wonLevels(5)) });
-    const b = await openSecondTab(a.context);
+    const b = await openTab(a.context);
     await b.page.addInitScript(() => { delete window.BroadcastChannel; });
     await b.page.goto(server.url);
     await b.game.openLevelSelection();

@@ -123,12 +123,13 @@ void WebBackend::PollEvents(Input& input) {
 
 void WebBackend::Present(const DrawList& list) {
     if (!renderer_.Draw(list)) return;
+    const double frame = static_cast<double>(presented_ + 1);
     if (!spriteShown_ && renderer_.DrewSprite()) {
         spriteShown_ = true;
-        hfFirstSpritePresented();
+        hfFirstSpritePresented(frame);
     }
     if (presented_++ > 0) return;
-    hfFirstFramePresented();
+    hfFirstFramePresented(frame);
     LogLine("web: first frame presented");
 }
 

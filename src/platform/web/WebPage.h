@@ -32,12 +32,14 @@ void hfShowStatus(const char* text);
 // Hands `text` to the browser's share sheet (navigator.share) where it has
 // one, else to the clipboard; the test hooks keep it as the last shared text.
 void hfShareText(const char* text);
-// Marks the first frame drawn (performance mark "hexfill-first-frame"), takes
-// the page's loading sign away and starts fetching the rest of the first
-// screens' images.
-void hfFirstFramePresented(void);
-// Marks the first frame that shows a sprite's image (performance mark "hexfill-first-sprite").
-void hfFirstSpritePresented(void);
+// Marks the first frame drawn (performance mark "hexfill-first-frame", its
+// detail.frame the count of frames presented with it: 1), takes the page's
+// loading sign away and starts fetching the rest of the first screens' images.
+void hfFirstFramePresented(double frame);
+// Marks the first frame that shows a sprite's image (performance mark
+// "hexfill-first-sprite", its detail.frame the count of frames presented with it):
+// the marks' frames compare where a clock's coarse ticks cannot.
+void hfFirstSpritePresented(double frame);
 // Defines Module.hexfillQuery and the other hooks the browser tests read.
 void hfInstallTestHooks(void);
 

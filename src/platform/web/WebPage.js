@@ -476,14 +476,16 @@ var LibraryHexfillPage = {
   },
 
   hfFirstFramePresented__deps: ['$HF'],
-  hfFirstFramePresented: function() {
-    performance.mark('hexfill-first-frame');
+  hfFirstFramePresented: function(frame) {
+    performance.mark('hexfill-first-frame', {detail: {frame: frame}});
     var loading = document.getElementById('hexfill-loading');
     if (loading) loading.hidden = true;
     HF.fetchEarlyImages();
   },
 
-  hfFirstSpritePresented: function() { performance.mark('hexfill-first-sprite'); },
+  hfFirstSpritePresented: function(frame) {
+    performance.mark('hexfill-first-sprite', {detail: {frame: frame}});
+  },
 
   hfInstallTestHooks__deps: ['$HF'],
   hfInstallTestHooks: function() {
