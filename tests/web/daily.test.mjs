@@ -5,8 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { execFileSync } from 'node:child_process';
-import { serveSite, launchBrowser, openPhone, panelTime, checkedInChromium, ROOT, NATIVE, TEST_TIMEOUT_MS } from './harness.mjs';
+import { serveSite, launchBrowser, openPhone, panelTime, checkedInChromium, dailySolution, ROOT, TEST_TIMEOUT_MS } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -20,21 +19,6 @@ after(async () => {
 
 const table = readFileSync(join(ROOT, 'tests/game/daily/dates.txt'), 'utf8').split('\n')
   .filter((line) => line.length > 0).map((line) => line.split(' '));
-
-// The day's solution as `hexfill-levels daily` prints it after the definition: by piece id,
-// each piece's cells as [line, column] of the printed board.
-function dailySolution(date) {
-  const tool = join(NATIVE, 'tools/levels/hexfill-levels');
-  const lines = execFileSync(tool, ['daily', date], { encoding: 'utf8' })
-    .split('\n').slice(2).filter((line) => line.length > 0);
-  const pieces = new Map();
-  lines.forEach((line, row) => [...line].forEach((id, column) => {
-    if (id === '.') return;
-    if (!pieces.has(id)) pieces.set(id, []);
-    pieces.get(id).push([row, column]);
-  }));
-  return pieces;
-}
 
 test('the days of the table give the levels they give natively', { timeout: TEST_TIMEOUT_MS, skip: checkedInChromium('the game\'s table of days') }, async () => {
   const { context, page, game, errors } = await openPhone(browser);

@@ -130,9 +130,20 @@ export async function launchOnProfile(profile) {
 // printed by `hexfill-levels solve` (line 0 at the top of the screen), by piece id.
 // Difficulty 0 is Easy; index 0 is its level 1.
 export function levelSolution(difficulty, index) {
+  return printedSolution(['solve', String(difficulty), String(index)], 1);
+}
+
+// The same for the daily puzzle of DATE (YYYY-MM-DD), which `hexfill-levels daily`
+// prints after the day's definition.
+export function dailySolution(date) {
+  return printedSolution(['daily', date], 2);
+}
+
+// The board `hexfill-levels ARGS` prints after its first `skip` lines, by piece id.
+function printedSolution(args, skip) {
   const tool = join(NATIVE, 'tools/levels/hexfill-levels');
-  const lines = execFileSync(tool, ['solve', String(difficulty), String(index)], { encoding: 'utf8' })
-    .split('\n').slice(1).filter((line) => line.length > 0);
+  const lines = execFileSync(tool, args, { encoding: 'utf8' })
+    .split('\n').slice(skip).filter((line) => line.length > 0);
   const pieces = new Map();
   lines.forEach((line, row) => [...line].forEach((id, column) => {
     if (id === '.') return;

@@ -5,19 +5,27 @@ import assert from 'node:assert/strict';
 import { noInitScripts, serveSite, launchBrowser, openPhone, openTab, levelSolution, panelTime, selectionTime, TEST_TIMEOUT_MS } from './harness.mjs';
 import { prefsText, wonLevels, openSitePage, putDatabaseFiles, storedRecords, openLevel, shownBestTime } from './store-fixtures.mjs';
 
-// A second phone page in the same browser context (openTab): the same site, the same store.
+// Tab A and tab B (openTab: the same browser context, so the same site data) on a store
+// seeded with Easy levels 1 to 5 won, B on level selection; `prepareB` gets B's page
+// before it opens the site.
+async function twoTabsOnFiveWins(browser, url, prepareB = async () => {}) {
+  const a = await openPhone(browser);
+  const seed = await openSitePage(a.context, url);
+  await putDatabaseFiles(seed, { 'prefs.txt': prefsText(wonLevels(5)) });
+  const b = await openTab(a.context);
+  await prepareB(b.page);
+  await b.page.goto(url);
+  await b.game.openLevelSelection();
+  return { a, b, seed };
+}
+
 // The browser runs animation frames only in the page at the front, as a phone does in the
 // tab on the screen: each tab is brought to the front to be played.
 test('two tabs of one site keep every win either shows, counted once each', { timeout: 2 * TEST_TIMEOUT_MS }, async () => {
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    const a = await openPhone(browser);
-    const seed = await openSitePage(a.context, server.url);
-    await putDatabaseFiles(seed, { 'prefs.txt': prefsText(wonLevels(5)) });
-    const b = await openTab(a.context);
-    await b.page.goto(server.url);
-    await b.game.openLevelSelection();
+    const { a, b, seed } = await twoTabsOnFiveWins(browser, server.url);
     await a.page.bringToFront();
     await a.page.goto(server.url);
     await a.game.openLevelSelection();
@@ -67,13 +75,8 @@ test('a tab deaf to the other loses none of either\'s wins when both win the sam
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    const a = await openPhone(browser);
-    const seed = await openSitePage(a.context, server.url);
-    await putDatabaseFiles(seed, { 'prefs.txt': prefsText(wonLevels(5)) });
-    const b = await openTab(a.context);
-    await b.page.addInitScript(() => { delete window.BroadcastChannel; });
-    await b.page.goto(server.url);
-    await b.game.openLevelSelection();
+    const { a, b, seed } = await twoTabsOnFiveWins(browser, server.url,
+      (page) => page.addInitScript(() => { delete window.BroadcastChannel; }));
     await openLevel(b.game, 5);
     await a.page.bringToFront();
     await a.page.goto(server.url);

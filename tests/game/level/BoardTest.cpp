@@ -1,23 +1,14 @@
 // The board in play without a scene: where pieces fit, what covering and
-// freeing do, and when the board is full, on a small board of the test's own
+// freeing do, and when the board is full, on the tests' small board (FixtureBoard.h)
 // and on the three example levels of the level format.
 #include <gtest/gtest.h>
 
+#include "FixtureBoard.h"
 #include "game/level/Board.h"
 #include "game/level/LevelTables.h"
 
 namespace game {
 namespace {
-
-// Two equal bars, 0 in row 5 and 1 in row 7, each on columns 3 to 9; a single
-// cell, 2 at row 5, column 13; piece 3 over rows 6 to 8 and piece 4 over rows 9 and 10.
-const std::string kSmallBoard =
-    "l0,04,00-l1,16,00-l2,28,00-l3,10,04-l4,22,04-"
-    "..................-..................-..................-"
-    "......4...........-.....4.4..........-............3.....-"
-    "...1.1.1.1...3....-............3.....-...0.0.0.0...2....-"
-    "..................-..................-..................-"
-    "..................-..................-";
 
 Board BoardOf(std::string_view definition) {
     BoardModel level;
@@ -32,7 +23,7 @@ void PlaceSolution(Board& board) {
 }
 
 TEST(Board, PiecesAreTheirSolutionCellsAnchorFirst) {
-    const Board board = BoardOf(kSmallBoard);
+    const Board board = BoardOf(test::kFixtureBoard);
     ASSERT_EQ(board.PieceCount(), 5);
     EXPECT_EQ(board.SolutionOf(0), (Cells{{5, 3}, {5, 5}, {5, 7}, {5, 9}}));
     EXPECT_EQ(board.SolutionOf(3), (Cells{{6, 12}, {7, 13}, {8, 12}}));
@@ -50,7 +41,7 @@ struct FitCase {
 
 // Piece 0 lies on its solution place; every other cell is free.
 TEST(Board, WhereAPieceFits) {
-    Board board = BoardOf(kSmallBoard);
+    Board board = BoardOf(test::kFixtureBoard);
     board.Place(0, board.SolutionOf(0));
     for (const FitCase& c : {
              FitCase{"its own place", 2, {5, 13}, true},
@@ -70,7 +61,7 @@ TEST(Board, WhereAPieceFits) {
 }
 
 TEST(Board, RemovingAPieceFreesOnlyItsCells) {
-    Board board = BoardOf(kSmallBoard);
+    Board board = BoardOf(test::kFixtureBoard);
     board.Place(0, board.Moved(0, {7, 3}));
     board.Place(1, board.Moved(1, {5, 3}));
     EXPECT_EQ(board.CoveredBy({7, 9}), 0);
@@ -84,7 +75,7 @@ TEST(Board, RemovingAPieceFreesOnlyItsCells) {
 
 // Row order, then column order: the cell the full-board test names.
 TEST(Board, FirstFreeCellAndFullBoard) {
-    Board board = BoardOf(kSmallBoard);
+    Board board = BoardOf(test::kFixtureBoard);
     EXPECT_EQ(board.FirstFreeCell(), (Cell{5, 3}));
     board.Place(0, board.SolutionOf(0));
     EXPECT_EQ(board.FirstFreeCell(), (Cell{5, 13}));
