@@ -223,13 +223,14 @@ bool Parser::ReadLine(const Line& l, ObjectDesc& o) {
     bool ends = l.options.count("from") != 0 || l.options.count("to") != 0;
     bool ok = Int(l, "points", points) && Float(l, "width", c.width) &&
               ColorOpt(l, "color", c.color) && Vec(l, "from", &from.x, 3) && Vec(l, "to", &to.x, 3);
-    if (ok && (points < 0 || points > 1024)) return Fail(l.number, "points outside 0..1024");
+    if (!ok) return false;
+    if (points < 0 || points > 1024) return Fail(l.number, "points outside 0..1024");
     c.SetPointCount(ends && points < 2 ? 2 : points);
     if (ends) {
         c.points[0] = from;
         c.points[1] = to;
     }
-    return ok;
+    return true;
 }
 
 // A camera is orthographic unless it is given a field of view.

@@ -11,11 +11,15 @@ namespace hf {
 
 namespace {
 
+// from_chars writes a number read from the text's start even when more text follows.
 template <typename Int>
 bool ParseWholeInt(std::string_view text, Int& value, int base) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    return !text.empty() && ec == std::errc() && ptr == end;
+    Int read{};
+    auto [ptr, ec] = std::from_chars(text.data(), end, read, base);
+    if (text.empty() || ec != std::errc() || ptr != end) return false;
+    value = read;
+    return true;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -4,7 +4,8 @@
 //
 // Parsing takes the whole text or nothing: no spaces, no leading '+', no hex
 // floats. Floats accept decimal and exponent forms and "inf", "-inf", "nan";
-// the value is the correctly rounded nearest one.
+// the value is the correctly rounded nearest one. A text that is not a number
+// leaves the value as it was.
 #pragma once
 
 #include <cstdint>

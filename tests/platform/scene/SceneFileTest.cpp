@@ -55,6 +55,9 @@ TEST(SceneFile, SyntaxErrorsNameTheLine) {
         {"object a\n  camera depth=1e99\n", "t.scene:2: depth= is not a number"},
         {"object a\n  camera main=1x\n", "t.scene:2: main= is not an integer"},
         {"object a\n  camera mask=4294967296\n", "t.scene:2: mask= is not an integer"},
+        {"object a\n  line points=2000\n", "t.scene:2: points outside 0..1024"},
+        // A count that is not a whole number is refused before anything is sized by it.
+        {"object a\n  line points=232226475.3\n", "t.scene:2: points= is not an integer"},
     };
     for (const auto& c : cases) {
         SceneDesc d;

@@ -47,6 +47,13 @@ TEST(Numbers, IntsInEveryBaseTheEngineReads) {
     EXPECT_FALSE(ParseInt("12a", i));
     EXPECT_FALSE(ParseInt("99999999999", i)) << "out of range";
     EXPECT_FALSE(ParseInt("-1", u));
+    // A refused text leaves the value as it was: callers size things by what they read.
+    i = 7;
+    EXPECT_FALSE(ParseInt("232226475.3", i));
+    EXPECT_EQ(i, 7);
+    float f = 7;
+    EXPECT_FALSE(ParseFloat("12.5x", f));
+    EXPECT_EQ(f, 7);
 }
 
 // The store's files must read the same on every platform: the text is the
