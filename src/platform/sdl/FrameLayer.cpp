@@ -9,18 +9,8 @@ FrameLayer::~FrameLayer() {
     if (layer_) SDL_DestroyTexture(layer_);
 }
 
-size_t FrameLayer::Reusable(const DrawList& list) const {
-    size_t held = held_.Count();
-    return held > 0 && list.SamePrefix(held_) == held ? held : 0;
-}
-
-size_t FrameLayer::StablePrefix(const DrawList& list) const {
-    size_t stable = list.SamePrefix(previous_);
-    return stable >= kMinItems ? stable : 0;
-}
-
 bool FrameLayer::Target(const DrawList& list) {
-    held_.Clear();
+    version_ = 0;
     int w = 0, h = 0;
     if (layer_) SDL_QueryTexture(layer_, nullptr, nullptr, &w, &h);
     if (!layer_ || w != list.width || h != list.height) {
@@ -32,9 +22,9 @@ bool FrameLayer::Target(const DrawList& list) {
     return layer_ && SDL_SetRenderTarget(renderer_, layer_) == 0;
 }
 
-void FrameLayer::Keep(const DrawList& list, size_t count) {
+void FrameLayer::Hold(int version) {
     SDL_SetRenderTarget(renderer_, nullptr);
-    held_.CopyFrom(list, count);
+    version_ = version;
 }
 
 void FrameLayer::CopyToOutput() { SDL_RenderCopy(renderer_, layer_, nullptr, nullptr); }

@@ -1,10 +1,9 @@
-// What lies under a frame's moving part, kept for SDL's software renderer.
-// A frame's list mostly repeats the last one's up to the first item that
-// moves (the dragged piece, the HUD over it): that leading part is drawn once
-// into a screen-sized texture and copied under each later frame that begins
-// with it, so that a drag redraws only what comes after. The texture has the
-// output's pixel format and is opaque (a list begins with its Clear), so the
-// copy is the very pixels drawing the part would give.
+// The picture of a frame's kept start (StillPart.h) on SDL's software
+// renderer: a screen-sized texture the kept items are drawn into once and
+// copied under each later frame, so that a drag redraws only what comes after.
+// The texture has the output's pixel format, is opaque (a list begins with
+// its Clear) and is copied without blending, so the copy is the very pixels
+// drawing the items would give.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +11,7 @@
 #include <cstddef>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/StillPart.h"
 
 namespace hf {
 
@@ -22,39 +22,32 @@ public:
     FrameLayer(const FrameLayer&) = delete;
     FrameLayer& operator=(const FrameLayer&) = delete;
 
-    // Covers the output with the leading items of `list` that the layer
-    // holds, first drawing them into it with `draw(begin, end)` when more of
-    // them have stayed the same since the last frame; returns how many it
-    // covered (0: none, the output untouched).
+    // Covers the output with the picture of the `kept` items of `list`, first
+    // drawing them into it with `draw(begin, end)` when it holds another
+    // version; false when nothing is kept or there is no texture for it (the
+    // output untouched).
     template <class Draw>
-    size_t Cover(const DrawList& list, Draw draw) {
-        size_t covered = Reusable(list), stable = StablePrefix(list);
-        if (stable > covered && Target(list)) {
-            draw(size_t{0}, stable);
-            Keep(list, stable);
-            covered = stable;
+    bool Cover(const DrawList& list, KeptItems kept, Draw draw) {
+        if (kept.version == 0) return false;
+        if (kept.version != version_) {
+            if (!Target(list)) return false;
+            draw(size_t{0}, kept.count);
+            Hold(kept.version);
         }
-        previous_.CopyFrom(list);
-        if (covered > 0) CopyToOutput();
-        return covered;
+        CopyToOutput();
+        return true;
     }
 
-    // Fewer stable leading items than this are drawn straight away.
-    static constexpr size_t kMinItems = 2;
-
 private:
-    size_t Reusable(const DrawList& list) const;
-    size_t StablePrefix(const DrawList& list) const;
     // Makes the layer the render target, at the list's size; false when it cannot be.
     bool Target(const DrawList& list);
-    void Keep(const DrawList& list, size_t count);
+    void Hold(int version);
     void CopyToOutput();
 
     SDL_Renderer* renderer_;
     Uint32 format_;
     SDL_Texture* layer_ = nullptr;
-    DrawList held_;      // the items drawn in the layer
-    DrawList previous_;  // the last frame's list
+    int version_ = 0;  // of the items drawn in the layer; 0 when it holds none
 };
 
 }  // namespace hf

@@ -67,13 +67,19 @@ void SdlRenderer::Draw(const DrawList& list) {
     nominalScale_ =
         std::max(list.width / kReferenceWidth, list.height / kReferenceHeight) / kArtDensity;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    size_t first = 0;
-    if (layer_ && whole)  // the layer holds the area; a border is cleared by the list's Clear
-        first = layer_->Cover(list, [&](size_t begin, size_t end) { DrawItems(list, begin, end); });
-    DrawItems(list, first, list.Count());
+    DrawItems(list, whole ? Covered(list) : 0, list.Count());
     sprites_.EndFrame();
     texts_.EndFrame();
     if (placed_) placed_->EndFrame();
+}
+
+// The layer holds the area, so only a list drawn over the whole output is
+// covered; a border is cleared by the list's Clear.
+size_t SdlRenderer::Covered(const DrawList& list) {
+    if (!layer_) return 0;
+    KeptItems kept = still_.Next(list);
+    auto draw = [&](size_t begin, size_t end) { DrawItems(list, begin, end); };
+    return layer_->Cover(list, kept, draw) ? kept.count : 0;
 }
 
 void SdlRenderer::DrawItems(const DrawList& list, size_t begin, size_t end) {

@@ -5,8 +5,8 @@
 // On SDL's software renderer, whose only fast drawing is a plain copy of a
 // texture at its own size, upright sprites are copied from textures made to
 // their placement (PlacedSprites.h), texts at their rendered size are copied
-// on whole pixels, and the frame's unchanged leading part comes from a layer
-// drawn once (FrameLayer.h); triangles draw the rest. Accelerated renderers
+// on whole pixels, and the frame's still start (StillPart.h) comes from a
+// layer drawn once (FrameLayer.h); triangles draw the rest. Accelerated renderers
 // draw every sprite as textured triangles.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/StillPart.h"
 #include "platform/sdl/FrameLayer.h"
 #include "platform/sdl/PlacedSprites.h"
 #include "platform/sdl/SpriteTextures.h"
@@ -34,6 +35,8 @@ public:
     void Draw(const DrawList& list);
 
 private:
+    // How many leading items of the list the layer covered the output with.
+    size_t Covered(const DrawList& list);
     void DrawItems(const DrawList& list, size_t begin, size_t end);
     // True when the list's area is the whole output (no border around it).
     bool SetViewport(const DrawList& list);
@@ -58,6 +61,7 @@ private:
     TextTextures texts_;
     std::unique_ptr<PlacedSprites> placed_;  // on the software renderer only
     std::unique_ptr<FrameLayer> layer_;      // on the software renderer only
+    StillPart still_;                        // what the layer holds
     std::vector<SDL_Vertex> vertices_;       // scratch, reused every frame
     std::vector<int> indices_;
     std::vector<Vec2> edges_;  // a line's outline

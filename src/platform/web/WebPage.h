@@ -54,7 +54,7 @@ int hfGlGeneration(void);
 // Draws `vertexCount` vertices (WebVertex) as triangles, in batches of four
 // ints (BatchMode), over the list's area: width × height pixels at
 // (originX, originY) of the canvas. A clear fills the whole canvas. With a
-// `keptVersion` (KeptBackdrop.h), the frame up to (keptBatches, keptVertex) is
+// `keptVersion` (StillPart.h), the frame up to (keptBatches, keptVertex) is
 // the picture kept under that version, drawn into it first if the page keeps
 // another or none, then copied by the last six vertices.
 void hfGlDraw(const void* vertices, int vertexCount, const int32_t* batches, int batchCount,

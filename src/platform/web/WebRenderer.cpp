@@ -45,17 +45,37 @@ bool WebRenderer::Draw(const DrawList& list) {
     const int height = list.height + bleed.top + bleed.bottom;
     imagesLoading_ = false;
     spritesDrawn_ = 0;
-    for (const DrawItem& item : list) Add(item);
+    itemStarts_.clear();
+    for (const DrawItem& item : list) {
+        itemStarts_.push_back({frame_.BatchCount(), frame_.VertexCount()});
+        Add(item);
+    }
+    itemStarts_.push_back({frame_.BatchCount(), frame_.VertexCount()});
     EndFrame();
     waitedFrames_ = imagesLoading_ ? waitedFrames_ + 1 : 0;
     behind_ = imagesLoading_;  // held back, or drawn without images still on their way
     if (imagesLoading_ && waitedFrames_ <= kMaxWaitFrames) return false;
-    KeptPart kept = backdrop_.Next(frame_, width, height);
+    KeptItems kept = KeptStart(list);
+    FramePoint keptEnd = kept.version != 0 ? ItemStart(kept.count) : FramePoint{};
     if (kept.version != 0) AddKeptCopy(width, height);
     hfGlDraw(frame_.vertices.data(), frame_.VertexCount(), frame_.batches.data(),
              frame_.BatchCount(), list.originX - bleed.left, list.originY - bleed.bottom, width,
-             height, kept.end.batches, kept.end.vertex, kept.version);
+             height, keptEnd.batches, keptEnd.vertex, kept.version);
     return true;
+}
+
+KeptItems WebRenderer::KeptStart(const DrawList& list) {
+    if (!imagesLoading_) return still_.Next(list);
+    still_.Forget();
+    return {};
+}
+
+FramePoint WebRenderer::ItemStart(size_t item) const {
+    FramePoint start = itemStarts_[item];
+    if (start.batches == 0) return start;
+    const int32_t* before = &frame_.batches[(start.batches - 1) * 4];
+    if (before[2] + before[3] > start.vertex) --start.batches;  // the item joined it
+    return start;
 }
 
 // The last six vertices, in no batch: the kept picture over the whole area, its

@@ -4,7 +4,7 @@
 // opaque go without blending, and a clear is the GPU's own. Sprites seen in
 // perspective are mapped projectively (QuadProjection.h), as the desktop maps them.
 // A start of the frame that stays the same is copied from a picture kept of
-// it (KeptBackdrop.h). The list is drawn over its area and its bleed.
+// it (StillPart.h). The list is drawn over its area and its bleed.
 //
 // While an image a frame needs is still on its way, the frame is not drawn
 // and the page keeps showing the last one, for at most kMaxWaitFrames: a new
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/StillPart.h"
 #include "platform/web/CanvasTexts.h"
-#include "platform/web/KeptBackdrop.h"
 #include "platform/web/SpriteImages.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebPage.h"
@@ -52,13 +52,20 @@ private:
     void AddClear(Color colour);
     void AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]);
     void UseBatch(BatchMode mode, int texture);
+    // What the page copies from its kept picture; nothing for a frame drawn
+    // without images still on their way, which would keep it so.
+    KeptItems KeptStart(const DrawList& list);
+    // Where the frame begins drawing item `item` (or ends, for the list's
+    // count): within the batch the item joined, else at the batch it opened.
+    FramePoint ItemStart(size_t item) const;
     void AddKeptCopy(int width, int height);
     void EndFrame();
 
     SpriteImages sprites_;
     CanvasTexts texts_;
-    WebFrame frame_;  // scratch, reused every frame
-    KeptBackdrop backdrop_;
+    WebFrame frame_;                      // scratch, reused every frame
+    std::vector<FramePoint> itemStarts_;  // the batches and vertices before each item, and the end
+    StillPart still_;
     std::vector<Vec2> edges_;  // a line's outline
     Vec2 offset_;              // from the list's area to the drawn extent, its bleed included
     bool imagesLoading_ = false;

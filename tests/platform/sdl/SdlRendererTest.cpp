@@ -91,6 +91,8 @@ TEST(SdlRendererTest, SpritesFollowTheirCornersOrder) {
         AddClear(canvas.list, {0, 0, 0, 1});
         AddQuad(canvas.list, sprite.get(), {1, 1, 1, 1}, c.corners[0], c.corners[1], c.corners[2],
                 c.corners[3]);
+        DrawItem& clear = canvas.list.Add(Kind::Rect);  // makes the frame worth a layer
+        clear.rect = {0, 0, 40, 40}, clear.color = {0, 0, 0, 0};
         // Triangles first; then a texture made to the placement, then the frame's layer.
         for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE(frame);
@@ -177,12 +179,14 @@ TEST(SdlRendererTest, SpritesAreTintedAndFadedByTheirColour) {
     }
 }
 
-// A backdrop, a faded sprite, a text and a rectangle, then a sprite at `x`
-// and one more over it.
+// A backdrop and a shade over the screen, a faded sprite, a text and a
+// rectangle, then a sprite at `x` and one more over it.
 void AddMovingScene(DrawList& list, const Sprite& sprite, float x) {
     list.Clear();
     AddClear(list, {0.1f, 0.2f, 0.3f, 1});
     AddQuad(list, &sprite, {1, 1, 1, 1}, {-10, -10}, {130, -10}, {130, 90}, {-10, 90});
+    DrawItem& shade = list.Add(Kind::Rect);
+    shade.rect = {0, 0, 120, 80}, shade.color = {0, 0, 0, 0.25f};
     AddQuad(list, &sprite, {1, 1, 1, 0.5f}, {10, 10}, {50, 10}, {50, 50}, {10, 50});
     DrawItem& text = list.Add(Kind::Text);
     text.text = "HEX", text.anchor = {60, 40}, text.size = 20, text.color = {1, 1, 0, 1};
@@ -195,7 +199,7 @@ void AddMovingScene(DrawList& list, const Sprite& sprite, float x) {
 TEST(SdlRendererTest, AFrameDrawnOverTheLayerOfTheLastIsTheFrameDrawnWhole) {
     std::unique_ptr<Sprite> sprite = FourColourSprite("layer");
     SoftwareCanvas moved(120, 80), still(120, 80);
-    for (float x : {20.0f, 20.0f, 45.0f, 60.0f}) {  // the layer made, then reused
+    for (float x : {20.0f, 25.0f, 30.0f, 45.0f, 60.0f}) {  // the layer made, then reused
         AddMovingScene(moved.list, *sprite, x);
         moved.Draw();
     }
