@@ -77,6 +77,30 @@ struct DrawItem {
 // (an item's other fields are left over from earlier frames).
 bool SameDrawing(const DrawItem& a, const DrawItem& b);
 
+// The one switch over the kinds, shared by every renderer: calls the painter's
+// DrawClear, DrawQuad, DrawText, DrawLine or DrawRect with the item. A painter
+// keeping them private befriends PaintItem.
+template <class Painter>
+void PaintItem(const DrawItem& item, Painter& painter) {
+    switch (item.kind) {
+        case DrawItem::Kind::Clear:
+            painter.DrawClear(item);
+            return;
+        case DrawItem::Kind::Quad:
+            painter.DrawQuad(item);
+            return;
+        case DrawItem::Kind::Text:
+            painter.DrawText(item);
+            return;
+        case DrawItem::Kind::Line:
+            painter.DrawLine(item);
+            return;
+        case DrawItem::Kind::Rect:
+            painter.DrawRect(item);
+            return;
+    }
+}
+
 // Items are reused from frame to frame so that drawing allocates nothing in
 // steady state: read the first Count() of them.
 class DrawList {

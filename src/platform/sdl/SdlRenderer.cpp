@@ -83,26 +83,7 @@ size_t SdlRenderer::Covered(const DrawList& list) {
 }
 
 void SdlRenderer::DrawItems(const DrawList& list, size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i) {
-        const DrawItem& item = list[i];
-        switch (item.kind) {
-            case DrawItem::Kind::Clear:
-                Clear(item);
-                break;
-            case DrawItem::Kind::Quad:
-                DrawQuad(item);
-                break;
-            case DrawItem::Kind::Text:
-                DrawText(item);
-                break;
-            case DrawItem::Kind::Line:
-                DrawLine(item);
-                break;
-            case DrawItem::Kind::Rect:
-                DrawRect(item);
-                break;
-        }
-    }
+    for (size_t i = begin; i < end; ++i) PaintItem(list[i], *this);
 }
 
 // The list's area where it lies in the window; an image of the list's own size
@@ -118,7 +99,7 @@ bool SdlRenderer::SetViewport(const DrawList& list) {
     return outputWidth == list.width && outputHeight == list.height;
 }
 
-void SdlRenderer::Clear(const DrawItem& item) {
+void SdlRenderer::DrawClear(const DrawItem& item) {
     SDL_Color c = ToSdlColor(item.color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);

@@ -40,7 +40,9 @@ private:
     void DrawItems(const DrawList& list, size_t begin, size_t end);
     // True when the list's area is the whole output (no border around it).
     bool SetViewport(const DrawList& list);
-    void Clear(const DrawItem& item);
+    template <class Painter>
+    friend void PaintItem(const DrawItem& item, Painter& painter);
+    void DrawClear(const DrawItem& item);
     void DrawQuad(const DrawItem& item);
     void DrawSprite(const DrawItem& item);
     // A sprite copied from its placed texture; false when it has none.

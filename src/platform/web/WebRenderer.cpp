@@ -48,7 +48,7 @@ bool WebRenderer::Draw(const DrawList& list) {
     itemStarts_.clear();
     for (const DrawItem& item : list) {
         itemStarts_.push_back({frame_.BatchCount(), frame_.VertexCount()});
-        Add(item);
+        PaintItem(item, *this);
     }
     itemStarts_.push_back({frame_.BatchCount(), frame_.VertexCount()});
     EndFrame();
@@ -89,27 +89,11 @@ void WebRenderer::AddKeptCopy(int width, int height) {
             {corners[i].x, corners[i].y, s[i], t[i], 1, {255, 255, 255, 255}});
 }
 
-void WebRenderer::Add(const DrawItem& item) {
-    switch (item.kind) {
-        case DrawItem::Kind::Clear:
-            AddClear(item.color);
-            break;
-        case DrawItem::Kind::Quad:
-            if (item.sprite)
-                AddSprite(item);
-            else
-                AddQuad(item.corners, item.color, kWhiteTexture, false);
-            break;
-        case DrawItem::Kind::Text:
-            AddText(item);
-            break;
-        case DrawItem::Kind::Line:
-            AddLine(item);
-            break;
-        case DrawItem::Kind::Rect:
-            AddRect(item.rect, item.color);
-            break;
-    }
+void WebRenderer::DrawQuad(const DrawItem& item) {
+    if (item.sprite)
+        AddSprite(item);
+    else
+        AddQuad(item.corners, item.color, kWhiteTexture, false);
 }
 
 void WebRenderer::AddSprite(const DrawItem& item) {
@@ -119,7 +103,7 @@ void WebRenderer::AddSprite(const DrawItem& item) {
     ++spritesDrawn_;
 }
 
-void WebRenderer::AddText(const DrawItem& item) {
+void WebRenderer::DrawText(const DrawItem& item) {
     const CanvasTexts::Text* text = texts_.Get(item.text, item.size, item.align);
     if (!text) return;
     float s = text->scale, pad = text->padding * s;
@@ -135,7 +119,7 @@ void WebRenderer::AddText(const DrawItem& item) {
     AddQuad(corners, item.color, text->texture, false);
 }
 
-void WebRenderer::AddLine(const DrawItem& item) {
+void WebRenderer::DrawLine(const DrawItem& item) {
     StrokePolyline(item.points, item.width, edges_);
     for (size_t k = 0; k + 3 < edges_.size(); k += 2) {
         Vec2 segment[4] = {edges_[k + 1], edges_[k + 3], edges_[k + 2], edges_[k]};
@@ -143,9 +127,10 @@ void WebRenderer::AddLine(const DrawItem& item) {
     }
 }
 
-void WebRenderer::AddRect(Rect r, Color colour) {
+void WebRenderer::DrawRect(const DrawItem& item) {
+    const Rect& r = item.rect;
     Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    AddQuad(corners, colour, kWhiteTexture, false);
+    AddQuad(corners, item.color, kWhiteTexture, false);
 }
 
 void WebRenderer::AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective,
@@ -165,9 +150,9 @@ void WebRenderer::AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&r
     frame_.batches.back() += 1;
 }
 
-void WebRenderer::AddClear(Color colour) {
+void WebRenderer::DrawClear(const DrawItem& item) {
     uint8_t rgba[4];
-    Premultiplied({colour.r, colour.g, colour.b, 1}, rgba);
+    Premultiplied({item.color.r, item.color.g, item.color.b, 1}, rgba);
     frame_.batches.insert(frame_.batches.end(), {kClear, rgba[0] << 16 | rgba[1] << 8 | rgba[2],
                                                  frame_.VertexCount(), 0});
 }

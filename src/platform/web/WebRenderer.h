@@ -41,15 +41,17 @@ public:
     static constexpr int kWhiteTexture = 0;  // for shapes without an image
 
 private:
-    void Add(const DrawItem& item);
+    template <class Painter>
+    friend void PaintItem(const DrawItem& item, Painter& painter);
+    void DrawClear(const DrawItem& item);
+    void DrawQuad(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    void DrawLine(const DrawItem& item);
+    void DrawRect(const DrawItem& item);
     void AddSprite(const DrawItem& item);
-    void AddText(const DrawItem& item);
-    void AddLine(const DrawItem& item);
-    void AddRect(Rect r, Color colour);
     // Two triangles over `corners` (bottom-left, bottom-right, top-right, top-left).
     void AddQuad(const Vec2 (&corners)[4], Color colour, int texture, bool projective,
                  bool opaque = false);
-    void AddClear(Color colour);
     void AddVertex(Vec2 p, float s, float t, float q, const uint8_t (&rgba)[4]);
     void UseBatch(BatchMode mode, int texture);
     // What the page copies from its kept picture; nothing for a frame drawn

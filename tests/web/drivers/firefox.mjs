@@ -4,6 +4,8 @@
 // three device pixels per CSS pixel. A phone is a browser context (its own site data), and
 // its context opens more tabs of the same site data (context.newPage()).
 //   HEXFILL_FIREFOX   the browser (default /usr/bin/firefox-esr)
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { blockStorage } from '../harness.mjs';
 
@@ -47,9 +49,14 @@ export async function launch({ profile = undefined } = {}) {
       const exited = new Promise((resolve) => child.once('exit', resolve));
       process.kill(-child.pid, 'SIGKILL');
       await exited;
-      // puppeteer puts back the profile's preference files once the browser is gone: a new
-      // launch on the profile waits for that.
+      // puppeteer puts back the profile's preference files (FILE.puppeteer to FILE) once it
+      // sees the browser gone, unawaited: a new launch on the profile must not begin before.
       await browser.close().catch(() => {});
+      const backups = profile ? ['prefs.js', 'user.js'].map((file) => join(profile, `${file}.puppeteer`)) : [];
+      for (let waited = 0; backups.some(existsSync); waited += 50) {
+        if (waited > 10000) throw new Error(`puppeteer left ${backups.filter(existsSync)} in place`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
     },
   };
 }
