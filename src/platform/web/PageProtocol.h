@@ -1,4 +1,4 @@
-// The numbers the program and the page (WebPage.js) share: the kinds of the
+// The numbers the program and the page (WebInput.js, WebGl.js) share: the kinds of the
 // input records the page queues, and the modes of the batches it draws. This
 // list is the one source of both sides: tools/web/page_protocol.py writes it
 // into the page's script as HF_PAGE (page-protocol.js), so the page reads
