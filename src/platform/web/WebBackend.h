@@ -11,6 +11,7 @@
 // the browser's back inside the game.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -75,6 +76,8 @@ private:
     void Frame();
     void ShowScene(const std::string& name);
     void ReadPageSize();
+    // Hands one of the page's input records (PageRecord) to `input`.
+    void TakeRecord(const int32_t* record, Input& input);
 
     MemoryFileSystem memory_;
     BrowserStorageFileSystem files_;
@@ -87,6 +90,7 @@ private:
     ScreenInsets insets_;
     bool webgl_ = false;
     int hideCount_ = 0;
+    bool hidden_ = false;  // the page was hidden since the last events were taken
     float fixedFrameTime_ = 0;
     long framesToRun_ = -1;
     long presented_ = 0;

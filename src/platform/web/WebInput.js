@@ -1,18 +1,23 @@
 // The page's input (emcc --js-library; declared in WebPage.h): pointers on the canvas and
-// the Escape key become records of four floats (kind, finger, x, y), the kinds PageEvent's
-// (PageProtocol.h, here HF_PAGE.event), queued until hfTakeEvents hands them to the
-// program. Places are canvas pixels, origin bottom left, y up. The mouse is finger 0 while
-// its left button is held; each touch or pen takes the lowest free finger from 1.
+// the Escape key become records (PageRecord, PageProtocol.h, here HF_PAGE.record: the kind,
+// the pointer's id, whether it is the mouse, the place in canvas pixels, origin bottom
+// left, y up), queued until hfTakeEvents hands them to the program, which gives each
+// pointer its finger (FingerSlots.h). Only the mouse's left button is a pointer's press.
 var LibraryHexfillInput = {
   $HFInput__deps: ['$HF'],
   $HFInput: {
     events: [],
-    fingers: {},
-    mouse: null,
-    maxRecords: 4 * 4096,
+    maxRecords: 4096,
 
-    push: function(kind, finger, x, y) {
-      if (HFInput.events.length < HFInput.maxRecords) HFInput.events.push(kind, finger, x, y);
+    push: function(kind, pointer, mouse, x, y) {
+      var R = HF_PAGE.record, record = new Array(R.Words);
+      if (HFInput.events.length >= HFInput.maxRecords * R.Words) return;
+      record[R.Kind] = kind;
+      record[R.Pointer] = pointer;
+      record[R.Mouse] = mouse ? 1 : 0;
+      record[R.X] = x;
+      record[R.Y] = y;
+      Array.prototype.push.apply(HFInput.events, record);
     },
 
     // A pointer's place in canvas pixels, origin bottom left, y up.
@@ -23,74 +28,29 @@ var LibraryHexfillInput = {
       return {x: x, y: y};
     },
 
-    // The mouse is finger 0 (held while its button is); each touch or pen
-    // takes the lowest free finger from 1.
-    fingerFor: function(e, starting) {
-      if (e.pointerType === 'mouse') return HFInput.mouse;
-      var held = HFInput.fingers[e.pointerId];
-      if (held || !starting) return held || null;
-      var taken = {};
-      for (var id in HFInput.fingers) taken[HFInput.fingers[id].finger] = true;
-      for (var f = 1; f <= 10; f++) {
-        if (!taken[f]) return HFInput.fingers[e.pointerId] = {finger: f, x: 0, y: 0};
-      }
-      return null;
-    },
-
-    release: function(e) {
-      if (e.pointerType === 'mouse') HFInput.mouse = null;
-      else delete HFInput.fingers[e.pointerId];
+    report: function(kind, e) {
+      var p = HFInput.place(e);
+      HFInput.push(kind, e.pointerId, e.pointerType === 'mouse', p.x, p.y);
     },
 
     onPointerDown: function(e) {
       e.preventDefault();
-      if (e.pointerType === 'mouse') {
-        if (e.button !== 0 || HFInput.mouse) return;
-        HFInput.mouse = {finger: 0, x: 0, y: 0};
-      }
-      var held = HFInput.fingerFor(e, true);
-      if (!held) return;
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
       try {
         HF.canvas.setPointerCapture(e.pointerId);
       } catch (ignored) {
       }
-      HFInput.report(HF_PAGE.event.FingerDown, held, e);
+      HFInput.report(HF_PAGE.event.FingerDown, e);
     },
 
-    onPointerMove: function(e) {
-      var held = HFInput.fingerFor(e, false);
-      if (held) HFInput.report(HF_PAGE.event.FingerMove, held, e);
-    },
+    onPointerMove: function(e) { HFInput.report(HF_PAGE.event.FingerMove, e); },
 
     onPointerEnd: function(e) {
       if (e.pointerType === 'mouse' && e.type === 'pointerup' && e.button !== 0) return;
-      var held = HFInput.fingerFor(e, false);
-      if (!held) return;
-      HFInput.release(e);
-      HFInput.report(e.type === 'pointerup' ? HF_PAGE.event.FingerUp : HF_PAGE.event.FingerCancel,
-                     held, e);
+      HFInput.report(e.type === 'pointerup' ? HF_PAGE.event.FingerUp : HF_PAGE.event.FingerCancel, e);
     },
 
-    report: function(kind, held, e) {
-      var p = HFInput.place(e);
-      held.x = p.x;
-      held.y = p.y;
-      HFInput.push(kind, held.finger, p.x, p.y);
-    },
-
-    // A finger held as the page leaves is cancelled, as a phone does.
-    cancelAll: function() {
-      var all = [];
-      for (var id in HFInput.fingers) all.push(HFInput.fingers[id]);
-      if (HFInput.mouse) all.push(HFInput.mouse);
-      all.forEach(function(held) {
-        HFInput.push(HF_PAGE.event.FingerCancel, held.finger, held.x, held.y);
-      });
-      HFInput.fingers = {};
-      HFInput.mouse = null;
-    },
-
-    escape: function() { HFInput.push(HF_PAGE.event.Escape, 0, 0, 0); },
+    escape: function() { HFInput.push(HF_PAGE.event.Escape, 0, false, 0, 0); },
 
     listen: function() {
       var c = HF.canvas;
@@ -115,9 +75,13 @@ var LibraryHexfillInput = {
 
   hfTakeEvents__deps: ['$HFInput'],
   hfTakeEvents: function(records, maxRecords) {
-    var n = Math.min(HFInput.events.length / 4, maxRecords);
-    HEAPF32.set(HFInput.events.slice(0, n * 4), records >> 2);
-    HFInput.events.splice(0, n * 4);
+    var R = HF_PAGE.record, n = Math.min(HFInput.events.length / R.Words, maxRecords);
+    for (var i = 0, at = records >> 2; i < n * R.Words; i++, at++) {
+      var field = i % R.Words, value = HFInput.events[i];
+      if (field === R.X || field === R.Y) HEAPF32[at] = value;
+      else HEAP32[at] = value;
+    }
+    HFInput.events.splice(0, n * R.Words);
     return n;
   }
 };

@@ -41,8 +41,9 @@ void hfFirstFramePresented(double frame);
 // the marks' frames compare where a clock's coarse ticks cannot.
 void hfFirstSpritePresented(double frame);
 
-// --- input (WebInput.js): records of four floats (kind, finger, x, y), kinds as PageEvent
-int hfTakeEvents(float* records, int maxRecords);
+// --- input (WebInput.js): writes at most `maxRecords` records (PageRecord) and returns
+// how many it wrote
+int hfTakeEvents(int32_t* records, int maxRecords);
 
 // --- the browser's back (WebHistory.js)
 // Shows the page's back control, if it has one, and keeps a history entry so

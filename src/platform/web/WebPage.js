@@ -30,10 +30,7 @@ var LibraryHexfillPage = {
       return made;
     },
 
-    onHidden: function() {
-      HF.hideCount++;
-      HFInput.cancelAll();
-    },
+    onHidden: function() { HF.hideCount++; },
 
     measure: function() {
       var r = HF.canvas.getBoundingClientRect(), d = window.devicePixelRatio || 1;
@@ -42,8 +39,9 @@ var LibraryHexfillPage = {
     },
 
     listen: function() {
-      // Hidden: the clock restarts on return and held fingers are let go. A page put into the
-      // back-forward cache may be told only by pagehide.
+      // Hidden: counted, so that the program knows the page went away even when it is shown
+      // again before its next frame. A page put into the back-forward cache may be told only
+      // by pagehide.
       document.addEventListener('visibilitychange', function() {
         if (document.visibilityState === 'hidden') HF.onHidden();
       });
