@@ -20,28 +20,16 @@ struct Step {
 const Pointer kMouse = Pointer::Mouse();
 Pointer TouchOf(int64_t id) { return Pointer::Touch(id); }
 
-const char* PhaseName(TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::Began:
-            return "began";
-        case TouchPhase::Moved:
-            return "moved";
-        case TouchPhase::Stationary:
-            return "held";
-        case TouchPhase::Ended:
-            return "ended";
-        case TouchPhase::Cancelled:
-            return "cancelled";
-    }
-    return "?";
-}
+// By TouchPhase, in its order.
+constexpr const char* kPhaseNames[] = {"began", "moved", "held", "ended", "cancelled"};
 
 // The touches of a frame: "finger phase x" each, comma separated.
 std::string Touches(const Input& input) {
     std::string out;
     for (int i = 0; i < input.TouchCount(); ++i) {
         const Touch& t = input.GetTouch(i);
-        out += (i ? ", " : "") + std::to_string(t.finger) + " " + PhaseName(t.phase) + " " +
+        out += (i ? ", " : "") + std::to_string(t.finger) + " " +
+               kPhaseNames[static_cast<size_t>(t.phase)] + " " +
                std::to_string(static_cast<int>(t.position.x));
     }
     return out;
