@@ -63,6 +63,4 @@ void SdlInput::HandleTouch(const SDL_Event& e, const WindowMetrics& m, Input& in
     input.Pointers().Report(kind, Pointer::Touch(e.tfinger.fingerId), position);
 }
 
-void SdlInput::CancelAll(Input& input) { input.Pointers().CancelAll(); }
-
 }  // namespace hf

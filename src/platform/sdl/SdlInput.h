@@ -20,8 +20,6 @@ class SdlInput {
 public:
     // Queues the input event `e` stands for, if any.
     void Handle(const SDL_Event& e, const WindowMetrics& metrics, Input& input);
-    // Cancels every finger held down: the window went to the background.
-    void CancelAll(Input& input);
 
 private:
     void HandleMouse(const SDL_Event& e, const WindowMetrics& m, Input& input);

@@ -88,15 +88,7 @@ bool WebBackend::RunLoop(Engine& engine) {
 void WebBackend::RunFrame(void* backend) { static_cast<WebBackend*>(backend)->Frame(); }
 
 void WebBackend::Frame() {
-    if (int hides = hfHideCount(); hides != hideCount_) {
-        hideCount_ = hides;
-        hidden_ = true;
-        clock_.Restart();
-    }
-    if (Suspended()) {
-        clock_.Restart();
-        return;
-    }
+    if (Suspended()) return;  // the engine makes the first frame back a nominal one
     if (framesToRun_ == 0) {
         clock_.Restart();
         if (RedrawRequested()) Present(engine_->LastDrawList());
@@ -125,9 +117,6 @@ void WebBackend::PollEvents(Input& input) {
         count = hfTakeEvents(records, kEventsPerRead);
         for (int i = 0; i < count; ++i) TakeRecord(records + kWords * i, input);
     }
-    // A finger held as the page was hidden is cancelled, as a phone does.
-    if (hidden_) input.Pointers().CancelAll();
-    hidden_ = false;
 }
 
 void WebBackend::TakeRecord(const int32_t* record, Input& input) {
@@ -158,6 +147,8 @@ void WebBackend::Present(const DrawList& list) {
 }
 
 bool WebBackend::Suspended() const { return hfPageHidden() != 0; }
+
+long WebBackend::TimesSuspended() const { return hfHideCount(); }
 
 std::string WebBackend::SystemLanguage() const {
     char list[1024];

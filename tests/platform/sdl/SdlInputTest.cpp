@@ -110,7 +110,7 @@ TEST_F(SdlInputTest, CancellingReleasesEveryHeldFinger) {
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     Send(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     input.Sample();
-    mapper.CancelAll(input);
+    input.Pointers().CancelAll();  // as the engine does when the window leaves
     input.Sample();
     ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Cancelled);
