@@ -6,12 +6,13 @@ import globals from 'globals';
 const readOnly = (names) => Object.fromEntries(names.map((name) => [name, 'readonly']));
 
 // What emcc gives a --js-library or --pre-js file: its runtime, the library's own `$` objects
-// (HF, HFA, HFSafe, HFStore) and the C functions the page calls back.
+// (HF, HFInput, HFHistory, HFGl, HFImages, HFTexts, HFTest, HFA, HFSafe, HFStore) and the C functions the page calls back.
 const emscripten = readOnly([
   'Module', 'mergeInto', 'LibraryManager', 'HEAPU8', 'HEAP32', 'HEAPF32', '_malloc',
   'UTF8ToString', 'stringToUTF8', 'lengthBytesUTF8', 'allocateUTF8OnStack',
   'stackAlloc', 'stackSave', 'stackRestore', 'err', 'addRunDependency', 'removeRunDependency',
-  'HF', 'HFA', 'HFSafe', 'HFStore', 'HF_PAGE', '_hfStoreChanged', '_hfStoreSays',
+  'HF', 'HFInput', 'HFHistory', 'HFGl', 'HFImages', 'HFTexts', 'HFTest', 'HFA', 'HFSafe',
+  'HFStore', 'HF_PAGE', '_hfStoreChanged', '_hfStoreSays',
   '_hfTestActive', '_hfTestAsk', '_hfTestChild', '_hfTestChildCount', '_hfTestFind', '_hfTestFrames',
   '_hfTestFramesToRun', '_hfTestName', '_hfTestPaused', '_hfTestPrefFloat', '_hfTestPresented',
   '_hfTestRunFrames', '_hfTestScreenPoint', '_hfTestSetFrameTime', '_hfTestText', '_hfTestTime',

@@ -26,8 +26,8 @@ class FileSystem;
 class Input;
 
 // The frame time a loop hands the engine: the wall time since the last frame,
-// at most kMaxFrameTime; kNominalFrameTime for the first frame and the first
-// after a suspension, so that no clock jumps.
+// at most kMaxFrameTime; kNominalFrameTime for the first frame (and, as the
+// engine makes it, the first after a suspension), so that no clock jumps.
 inline constexpr float kMaxFrameTime = 0.1f;
 inline constexpr float kNominalFrameTime = 1.0f / 60;
 
@@ -67,8 +67,12 @@ public:
     // screenshot of the next frame is waiting.
     virtual bool RedrawRequested() const = 0;
     // True while the app is in the background (window minimised, page hidden):
-    // the engine then runs no frame and its clocks stand still.
+    // the engine then runs no frame and its clocks stand still (Suspension.h
+    // says what else follows). A backend reports it and does nothing more.
     virtual bool Suspended() const = 0;
+    // How many times the app has gone to the background so far, the times no
+    // frame saw included (a page hidden and shown again between two frames).
+    virtual long TimesSuspended() const = 0;
     // The user asked to close the app (window closed).
     virtual bool CloseRequested() const = 0;
     // Callable from any thread: ends a wait of RunLoop's for input (a task

@@ -3,17 +3,22 @@
 
     python3 tools/web/page_protocol.py PAGE_PROTOCOL_H OUT_JS
 
-Reads the enums of src/platform/web/PageProtocol.h (`enum class PageEvent` and
-`enum BatchMode`, every member with its number) and writes OUT_JS, a --pre-js file
-defining HF_PAGE = {event: {NAME: N, ...}, batch: {NAME: N, ...}}; a batch mode's
-leading k is dropped (kClear is HF_PAGE.batch.Clear). Exits 1, naming what it missed,
+Reads the enums of src/platform/web/PageProtocol.h (`enum class PageEvent`,
+`enum class PageRecord` and `enum BatchMode`, every member with its number) and
+writes OUT_JS, a --pre-js file defining HF_PAGE = {event: {NAME: N, ...},
+record: {NAME: N, ...}, batch: {NAME: N, ...}}; a batch mode's leading k is
+dropped (kClear is HF_PAGE.batch.Clear). Exits 1, naming what it missed,
 when an enum is not there or a member has no number.
 """
 import json
 import re
 import sys
 
-ENUMS = {"event": r"enum\s+class\s+PageEvent\b[^{]*\{(.*?)\}", "batch": r"enum\s+BatchMode\b[^{]*\{(.*?)\}"}
+ENUMS = {
+    "event": r"enum\s+class\s+PageEvent\b[^{]*\{(.*?)\}",
+    "record": r"enum\s+class\s+PageRecord\b[^{]*\{(.*?)\}",
+    "batch": r"enum\s+BatchMode\b[^{]*\{(.*?)\}",
+}
 
 
 def members(header, pattern, what):

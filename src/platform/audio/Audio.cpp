@@ -54,6 +54,11 @@ void Audio::SetEnabled(bool on) {
     enabled_ = on;
 }
 
-bool Audio::Audible() const { return enabled_ && !backend_.Suspended(); }
+void Audio::SetPaused(bool paused) {
+    paused_ = paused;
+    backend_.AudioOutput().SetPaused(paused);
+}
+
+bool Audio::Audible() const { return enabled_ && !paused_; }
 
 }  // namespace hf

@@ -5,7 +5,7 @@
 // played before their turn.
 //   - Play starts a sound at once, over any still sounding.
 //   - Nothing sounds or vibrates while audio is switched off (the player's
-//     choice) or while the app is in the background (the backend's Suspended()).
+//     choice) or while the app is in the background (SetPaused).
 //   - A UI button whose handler acts plays the sound named kButtonSound, when
 //     the game made one, right after its handler: a press the handler refuses
 //     (Behaviour.h) is silent, a handler that switches audio on is heard, one
@@ -62,6 +62,9 @@ public:
     // Off silences whatever sounds at once.
     void SetEnabled(bool on);
     bool Enabled() const { return enabled_; }
+    // The app went to the background (true) or came back (Suspension.h): the
+    // output pauses, and nothing sounds or vibrates until it comes back.
+    void SetPaused(bool paused);
 
 private:
     bool Audible() const;
@@ -76,6 +79,7 @@ private:
     std::set<std::string, std::less<>> reportedMissing_;
     int added_ = 0;
     bool enabled_ = true;
+    bool paused_ = false;
 };
 
 }  // namespace hf

@@ -1,8 +1,7 @@
 // What a platform sounds and vibrates with: the output half of the engine's
 // audio (Audio.h), which is its only caller, on the main thread. The engine
-// never calls Play or Vibrate while the backend is Suspended(), nor Play for a
-// sound it has not added; a backend also silences itself on its own as the app
-// goes to the background, since no frame runs there to tell it.
+// never calls Play or Vibrate while it is paused (the app in the background),
+// nor Play for a sound it has not added.
 //
 // Sounds are mono, float samples in [-1, 1] at kSoundRate, numbered from 0 in
 // the order they are added.
@@ -30,6 +29,9 @@ public:
     virtual void StopAll() = 0;
     // One short buzz where the device can vibrate, else nothing.
     virtual void Vibrate(int milliseconds) = 0;
+    // The app went to the background (true) or came back: a paused output
+    // sounds nothing, and what was sounding is dropped.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace hf

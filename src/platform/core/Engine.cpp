@@ -56,13 +56,12 @@ void Engine::Boot() {
 }
 
 void Engine::Frame(float dt) {
-    if (backend_.Suspended()) {  // in the background: clocks stand still
-        presentNext_ = true;
-        return;
-    }
+    if (suspension_.Away()) return;  // in the background: clocks stand still
+    dt = suspension_.FrameTime(dt);
     RunPostedTasks();
     TakeScreenArea();
     backend_.PollEvents(input_);
+    suspension_.AfterEvents();
     input_.Sample();
     bool pausedBefore = Paused();
     for (Overlay* overlay : overlays_) overlay->Step(dt, input_);
@@ -179,7 +178,8 @@ void Engine::Render() {
     drawList_.originY = screenOriginY_;
     drawList_.bleed = screenBleed_;
     for (Overlay* overlay : overlays_) overlay->Draw(drawList_);
-    presented_ = presentNext_ || backend_.RedrawRequested() || !drawList_.SameDrawing(shown_);
+    presented_ = presentNext_ || suspension_.FirstFrameBack() || backend_.RedrawRequested() ||
+                 !drawList_.SameDrawing(shown_);
     if (!presented_) return;
     backend_.Present(drawList_);
     shown_.CopyFrom(drawList_);

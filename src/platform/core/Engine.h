@@ -12,8 +12,9 @@
 //   5. flush destroys, then a requested scene switch
 // A switch builds the new scene from its file and runs Created() of its
 // behaviours at once; Start() comes before their first Update(), next frame.
-// While paused (a full-screen ad) or suspended (app in the background) a
-// frame runs no step, no GUI pass and no input, and engine time stands still;
+// While paused (a full-screen ad) or suspended (app in the background: what
+// follows is Suspension.h's) a frame runs no step, no GUI pass and no input, and
+// engine time stands still;
 // only a scene switched to as the pause began still gets its first step (2,
 // without input), so that what shows behind the ad is what the player returns to.
 // The engine makes every sound of the SoundRegistry as it starts.
@@ -36,6 +37,7 @@
 #include "platform/Backend.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Suspension.h"
 #include "platform/input/Input.h"
 #include "platform/math/Physics.h"
 #include "platform/math/Random.h"
@@ -171,6 +173,7 @@ private:
     Resources resources_;
     std::unique_ptr<Prefs> prefs_;
     Input input_;
+    Suspension suspension_{backend_, input_, audio_};
     Random random_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
@@ -188,7 +191,7 @@ private:
     DrawList drawList_;
     DrawList shown_;  // the last list presented
     bool presented_ = false;
-    bool presentNext_ = true;  // the first frame, and the first after a suspension
+    bool presentNext_ = true;  // the first frame
     DrawListBuilder drawBuilder_;
     std::vector<Behaviour*> behaviourScratch_;
     std::vector<Object*> objectScratch_;

@@ -1,8 +1,9 @@
 // Frame times for a backend's loop, from any steady clock in seconds (the
 // desktop's steady clock, the browser's animation-frame timestamps): the
 // seconds since the previous frame, at most kMaxFrameTime, and
-// kNominalFrameTime for the first frame and the first after a restart (the
-// game coming back from the background), so that no clock jumps.
+// kNominalFrameTime for the first frame and the first after a restart (a
+// loop that held its frames still), so that no clock jumps. The first frame
+// back from the background the engine makes nominal itself (Suspension.h).
 #pragma once
 
 #include <algorithm>

@@ -28,6 +28,7 @@ public:
     void Present(const DrawList&) override { ++framesPresented_; }
     bool RedrawRequested() const override { return false; }
     bool Suspended() const override { return suspended_; }
+    long TimesSuspended() const override { return timesSuspended_; }
     bool CloseRequested() const override { return false; }
     void WakeLoop() override {}
 
@@ -45,7 +46,12 @@ public:
     // As a phone with a notch, or a page that cannot close itself, for tests.
     void SetSafeInsets(ScreenInsets insets) { insets_ = insets; }
     void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
-    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    // In the background (true) or back; true and false again between two frames is
+    // a suspension no frame sees, as a page hidden and shown again.
+    void SetSuspended(bool suspended) {
+        timesSuspended_ += suspended && !suspended_;
+        suspended_ = suspended;
+    }
     long FramesPresented() const { return framesPresented_; }
     RecordingAudio& Recorder() { return audio_; }
     const RecordingAudio& Recorder() const { return audio_; }
@@ -59,6 +65,7 @@ private:
     ScreenInsets insets_;
     bool canQuit_ = true;
     bool suspended_ = false;
+    long timesSuspended_ = 0;
     long framesPresented_ = 0;
     RecordingAudio audio_;
     std::string lastShared_;

@@ -22,12 +22,14 @@ public:
     void Play(int sound) override;
     void StopAll() override { ++stops_; }
     void Vibrate(int milliseconds) override;
+    void SetPaused(bool paused) override { paused_ = paused; }
 
     void SetListener(Listener listener) { listener_ = std::move(listener); }
     // Every sound played, by name, and every vibration's length, oldest first.
     const std::vector<std::string>& Played() const { return played_; }
     const std::vector<int>& Vibrations() const { return vibrations_; }
     int Stops() const { return stops_; }
+    bool Paused() const { return paused_; }
     // The length of the sound of that name as added last; 0 for one never added.
     size_t SampleCount(const std::string& name) const;
 
@@ -40,6 +42,7 @@ private:
     std::vector<std::string> played_;
     std::vector<int> vibrations_;
     int stops_ = 0;
+    bool paused_ = false;
     Listener listener_;
 };
 

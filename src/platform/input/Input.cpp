@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
+#include "platform/input/FingerSlots.h"
 
 namespace hf {
 
@@ -13,6 +14,9 @@ bool IsLift(TouchPhase phase) {
 }
 
 }  // namespace
+
+Input::Input() : pointers_(std::make_unique<FingerSlots>(*this)) {}
+Input::~Input() = default;
 
 bool Input::Push(const InputEvent& e) {
     if (queued_ == kMaxQueuedEvents) CompactQueue();

@@ -11,10 +11,13 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 #include "platform/math/Math.h"
 
 namespace hf {
+
+class FingerSlots;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -36,6 +39,13 @@ class Input {
 public:
     static constexpr int kMaxTouches = 10;
     static constexpr size_t kMaxQueuedEvents = 4096;
+
+    Input();
+    ~Input();
+
+    // Where backends report a device's pointers (the mouse, touches), each then driving
+    // an engine finger of its own (FingerSlots.h).
+    FingerSlots& Pointers() { return *pointers_; }
 
     // Events arrive in the backend's drawable pixels; the game's screen starts
     // `origin` pixels into it (a centred area), so positions are moved by it.
@@ -99,6 +109,7 @@ private:
     bool multiTouch_ = true;
     Vec2 pointer_;
     Vec2 origin_;
+    std::unique_ptr<FingerSlots> pointers_;
     bool escapeDown_ = false, primaryDown_ = false, primaryUp_ = false;
 };
 

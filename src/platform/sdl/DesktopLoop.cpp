@@ -111,9 +111,8 @@ bool SdlBackend::RunLoop(Engine& engine) {
     };
     Clock::time_point due = Clock::now();  // when the next frame is to start
     while (!engine.QuitRequested() && !CloseRequested()) {
-        if (Suspended()) {
+        if (Suspended()) {  // the engine makes the first frame back a nominal one
             WaitForEvents(kBackgroundWaitMs);
-            clock.Restart();
             continue;
         }
         // Without a presented frame's vsync the loop keeps the refresh's pace

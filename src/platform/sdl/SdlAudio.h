@@ -33,7 +33,7 @@ public:
 
     // The app went to the background (true) or came back: a paused device
     // sounds nothing, and what was sounding is dropped.
-    void SetPaused(bool paused);
+    void SetPaused(bool paused) override;
     bool IsOpen() const { return device_ != 0; }
     // Milliseconds from each Play to the buffer that began it, oldest first:
     // the latest kDelaysKept.

@@ -173,11 +173,11 @@ void SdlBackend::Handle(const SDL_Event& e, Input* input) {
     if (e.type == SDL_QUIT) closeRequested_ = true;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
         screenshotRequested_ = true;
-    if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e, input);
+    if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e);
     if (input && !Suspended()) input_->Handle(e, Metrics(), *input);
 }
 
-void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
+void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
     bool wasSuspended = Suspended();
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -201,10 +201,8 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, Input* input) {
         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
         pictureLost_ = true;
     if (Suspended() == wasSuspended) return;
-    audio_->SetPaused(Suspended());
+    timesSuspended_ += Suspended();
     if (presented_) LogLine(Suspended() ? "sdl: in the background" : "sdl: back in the foreground");
-    // A finger held as the app leaves is cancelled, as a phone does.
-    if (input && Suspended()) input_->CancelAll(*input);
 }
 
 void SdlBackend::Present(const DrawList& list) {

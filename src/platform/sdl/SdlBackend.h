@@ -3,10 +3,10 @@
 // sees is the drawable in pixels. Frames are drawn by SdlRenderer with the
 // renderer WindowRenderer.h picks, and shown with vsync where it has it. The
 // window being minimised or hidden is the app going to the background
-// (Suspended); closing it is CloseRequested. F12 saves a screenshot of the
-// window into the data folder's "screenshots". Files, folders and language are
-// a POSIX desktop's (platform/posix/); sound is SDL's audio (SdlAudio.h),
-// paused while the app is in the background.
+// (Suspended, logged as it changes); closing it is CloseRequested. F12 saves a
+// screenshot of the window into the data folder's "screenshots". Files, folders
+// and language are a POSIX desktop's (platform/posix/); sound is SDL's audio
+// (SdlAudio.h).
 #pragma once
 
 #include <chrono>
@@ -44,6 +44,7 @@ public:
     // After the window was exposed, resized or shown again, and while a screenshot waits.
     bool RedrawRequested() const override { return pictureLost_ || screenshotRequested_; }
     bool Suspended() const override { return minimised_ || hidden_; }
+    long TimesSuspended() const override { return timesSuspended_; }
     bool CloseRequested() const override { return closeRequested_; }
     void WakeLoop() override;
     FileSystem& Files() override;
@@ -63,7 +64,7 @@ public:
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
     void Handle(const SDL_Event& e, Input* input);
-    void HandleWindowEvent(const SDL_Event& e, Input* input);
+    void HandleWindowEvent(const SDL_Event& e);
     WindowMetrics Metrics() const;
     void SaveScreenshot();
     // Waits at most `timeoutMs` for events and takes them in, input aside:
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudio> audio_;
     bool minimised_ = false, hidden_ = false, closeRequested_ = false;
+    long timesSuspended_ = 0;
     bool vsync_ = false;
     bool presented_ = false;
     bool screenshotRequested_ = false;

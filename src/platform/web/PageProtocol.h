@@ -1,7 +1,7 @@
-// The numbers the program and the page (WebPage.js) share: the kinds of the
-// input records the page queues, and the modes of the batches it draws. This
-// list is the one source of both sides: tools/web/page_protocol.py writes it
-// into the page's script as HF_PAGE (page-protocol.js), so the page reads
+// The numbers the program and the page (WebInput.js, WebGl.js) share: the layout
+// and kinds of the input records the page queues, and the modes of the batches
+// it draws. This list is the one source of both sides: tools/web/page_protocol.py
+// writes it into the page's script as HF_PAGE (page-protocol.js), so the page reads
 // HF_PAGE.event.FingerUp where the program reads PageEvent::FingerUp.
 #pragma once
 
@@ -17,6 +17,19 @@ enum class PageEvent : int32_t {
     Escape = 4,
 };
 inline constexpr int32_t kPageEventKinds = 5;
+
+// Where each value of an input record sits, one 32-bit word each: its kind
+// (PageEvent), the pointer's id (PointerEvent.pointerId) and 1 for the mouse
+// (0 a touch or pen) as ints; its place in canvas pixels, origin bottom left,
+// y up, as floats. Words is the record's length.
+enum class PageRecord : int32_t {
+    Kind = 0,
+    Pointer = 1,
+    Mouse = 2,
+    X = 3,
+    Y = 4,
+    Words = 5,
+};
 
 // A batch's mode, its first int (WebFrame.h).
 enum BatchMode : int32_t {

@@ -35,6 +35,9 @@ public:
     void Play(int sound) override { hfAudioPlay(sound); }
     void StopAll() override { hfAudioStopAll(); }
     void Vibrate(int milliseconds) override { hfVibrate(milliseconds); }
+    // The page pauses and resumes itself as it is hidden and shown (WebAudio.js):
+    // a hidden page runs no frame that could tell it.
+    void SetPaused(bool) override {}
 };
 
 }  // namespace hf

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/FingerSlots.h"
 #include "platform/text/Language.h"
 #include "platform/web/PackedAssets.h"
 #include "platform/web/PageProtocol.h"
@@ -20,6 +22,14 @@ namespace hf {
 namespace {
 
 BrowserStorageFileSystem* storedFolder = nullptr;  // the one page's, for WebStore.js
+
+int32_t Word(const int32_t* record, PageRecord word) { return record[static_cast<int>(word)]; }
+
+float FloatWord(const int32_t* record, PageRecord word) {
+    float value;
+    std::memcpy(&value, record + static_cast<int>(word), sizeof value);
+    return value;
+}
 
 InputEvent::Kind EventKindOf(PageEvent event) {
     switch (event) {
@@ -78,14 +88,7 @@ bool WebBackend::RunLoop(Engine& engine) {
 void WebBackend::RunFrame(void* backend) { static_cast<WebBackend*>(backend)->Frame(); }
 
 void WebBackend::Frame() {
-    if (int hides = hfHideCount(); hides != hideCount_) {
-        hideCount_ = hides;
-        clock_.Restart();
-    }
-    if (Suspended()) {
-        clock_.Restart();
-        return;
-    }
+    if (Suspended()) return;  // the engine makes the first frame back a nominal one
     if (framesToRun_ == 0) {
         clock_.Restart();
         if (RedrawRequested()) Present(engine_->LastDrawList());
@@ -107,18 +110,28 @@ void WebBackend::ReadPageSize() {
 
 void WebBackend::PollEvents(Input& input) {
     ReadPageSize();
-    float records[4 * kEventsPerRead];
+    constexpr int kWords = static_cast<int>(PageRecord::Words);
+    int32_t records[kWords * kEventsPerRead];
     int count = kEventsPerRead;
     while (count == kEventsPerRead) {
         count = hfTakeEvents(records, kEventsPerRead);
-        for (int i = 0; i < count; ++i) {
-            const float* r = records + 4 * i;
-            const int kind = static_cast<int>(r[0]);
-            if (kind < 0 || kind >= kPageEventKinds) continue;  // no record the page writes
-            input.Push(
-                {EventKindOf(static_cast<PageEvent>(kind)), static_cast<int>(r[1]), {r[2], r[3]}});
-        }
+        for (int i = 0; i < count; ++i) TakeRecord(records + kWords * i, input);
     }
+}
+
+void WebBackend::TakeRecord(const int32_t* record, Input& input) {
+    const int kind = Word(record, PageRecord::Kind);
+    if (kind < 0 || kind >= kPageEventKinds) return;  // no record the page writes
+    const InputEvent::Kind event = EventKindOf(static_cast<PageEvent>(kind));
+    if (event == InputEvent::Kind::EscapeDown) {
+        input.Push({event, 0, {}});
+        return;
+    }
+    const Pointer pointer = Word(record, PageRecord::Mouse) != 0
+                                ? Pointer::Mouse()
+                                : Pointer::Touch(Word(record, PageRecord::Pointer));
+    input.Pointers().Report(event, pointer,
+                            {FloatWord(record, PageRecord::X), FloatWord(record, PageRecord::Y)});
 }
 
 void WebBackend::Present(const DrawList& list) {
@@ -134,6 +147,8 @@ void WebBackend::Present(const DrawList& list) {
 }
 
 bool WebBackend::Suspended() const { return hfPageHidden() != 0; }
+
+long WebBackend::TimesSuspended() const { return hfHideCount(); }
 
 std::string WebBackend::SystemLanguage() const {
     char list[1024];

@@ -2,7 +2,7 @@
 // that fills its CSS box at the display's density, played with touch or the
 // mouse. The browser calls the frames (emscripten_set_main_loop, one per
 // animation frame, timed by the frames' timestamps); while the page is hidden
-// no frame runs and the clock restarts on return. Files live in memory (the
+// no frame runs. Files live in memory (the
 // assets are built into the program: PackedAssets.h) with the data folder
 // kept in the page's store (BrowserStorageFileSystem.h); another tab's save
 // is merged into this one's preferences (Prefs::MergeStoredChange). Escape,
@@ -11,6 +11,7 @@
 // the browser's back inside the game.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -40,6 +41,8 @@ public:
     // images still on their way, or a WebGL context lost and made again.
     bool RedrawRequested() const override { return renderer_.Behind(); }
     bool Suspended() const override;
+    // The times the page was hidden: it may be shown again before its next frame.
+    long TimesSuspended() const override;
     bool CloseRequested() const override { return false; }
     // A page cannot close itself: Escape in the menu leaves the game playable.
     bool CanQuit() const override { return false; }
@@ -75,6 +78,8 @@ private:
     void Frame();
     void ShowScene(const std::string& name);
     void ReadPageSize();
+    // Hands one of the page's input records (PageRecord) to `input`.
+    void TakeRecord(const int32_t* record, Input& input);
 
     MemoryFileSystem memory_;
     BrowserStorageFileSystem files_;
@@ -86,7 +91,6 @@ private:
     ScreenSize screen_;
     ScreenInsets insets_;
     bool webgl_ = false;
-    int hideCount_ = 0;
     float fixedFrameTime_ = 0;
     long framesToRun_ = -1;
     long presented_ = 0;

@@ -1,4 +1,4 @@
-// A frame as the page draws it (WebPage.js): one buffer of vertices and, in
+// A frame as the page draws it (WebGl.js): one buffer of vertices and, in
 // drawing order, batches of four ints, each quad six vertices.
 #pragma once
 
@@ -15,7 +15,7 @@ struct WebVertex {
     float x, y, s, t, q;
     uint8_t rgba[4];
 };
-static_assert(sizeof(WebVertex) == 24, "WebPage.js reads 24-byte vertices");
+static_assert(sizeof(WebVertex) == 24, "WebGl.js reads 24-byte vertices");
 
 // A batch is four ints: its mode (BatchMode, PageProtocol.h), then a texture,
 // first vertex and vertex count, or for a clear the colour as 0xRRGGBB, the

@@ -1,14 +1,17 @@
-// The page side of the web backend, written in JavaScript (WebPage.js, linked
-// with emcc --js-library): the canvas and its WebGL drawing, images and texts
-// as textures, input, visibility, back navigation and the status line
-// (the data folder's store is WebStore.h). Strings are UTF-8; sizes are device pixels.
+// The page side of the web backend, written in JavaScript (emcc --js-library), one
+// library file a concern, each section below naming its own: the page, its canvas and
+// visibility (WebPage.js, which also holds the state the others share), input
+// (WebInput.js), the browser's back (WebHistory.js), WebGL drawing (WebGl.js), images
+// and texts as textures (WebImages.js, WebTexts.js) and the test hooks (WebTestHooks.js).
+// The data folder's store is WebStore.h, sound WebAudio.h, the safe area WebSafeArea.h.
+// Strings are UTF-8; sizes are device pixels.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
 
-// --- page and canvas
+// --- page and canvas (WebPage.js)
 // Finds (or makes) the canvas, finds the page's back control if it has one,
 // and starts listening. Call once.
 void hfPageStart(void);
@@ -22,9 +25,6 @@ int hfHideCount(void);
 double hfFrameTime(void);
 // navigator.languages joined by commas, into `out` (at most `size` bytes with the 0).
 void hfLanguages(char* out, int size);
-// Shows the page's back control, if it has one, and keeps a history entry so
-// that the browser's back comes to the game as Escape (1), or drops both (0).
-void hfSetBackTrap(int on);
 // Sets the page's data-scene and the test hook's scene name.
 void hfSetScene(const char* name);
 // Shows `text` over the page in place of the game.
@@ -40,13 +40,21 @@ void hfFirstFramePresented(double frame);
 // "hexfill-first-sprite", its detail.frame the count of frames presented with it):
 // the marks' frames compare where a clock's coarse ticks cannot.
 void hfFirstSpritePresented(double frame);
+
+// --- input (WebInput.js): writes at most `maxRecords` records (PageRecord) and returns
+// how many it wrote
+int hfTakeEvents(int32_t* records, int maxRecords);
+
+// --- the browser's back (WebHistory.js)
+// Shows the page's back control, if it has one, and keeps a history entry so
+// that the browser's back comes to the game as Escape (1), or drops both (0).
+void hfSetBackTrap(int on);
+
+// --- test hooks (WebTestHooks.js)
 // Defines Module.hexfillQuery and the other hooks the browser tests read.
 void hfInstallTestHooks(void);
 
-// --- input: records of four floats (kind, finger, x, y), kinds as InputEvent::Kind
-int hfTakeEvents(float* records, int maxRecords);
-
-// --- drawing
+// --- drawing (WebGl.js)
 // Makes the WebGL context and its program; 0 when the browser has no WebGL.
 int hfGlStart(void);
 // Grows by one each time the context is lost and restored: every texture is gone.
@@ -60,13 +68,18 @@ int hfGlGeneration(void);
 void hfGlDraw(const void* vertices, int vertexCount, const int32_t* batches, int batchCount,
               int originX, int originY, int width, int height, int keptBatches, int keptVertex,
               int keptVersion);
+// Lets go of a texture: an image's, a text's.
+void hfTextureFree(int texture);
+
+// --- images (WebImages.js)
 // Starts fetching and decoding the image at `url`; its texture id.
 int hfImageRequest(const char* url);
 // 0 while loading, 1 ready, -1 failed (not found, offline and not cached, not an image).
 int hfImageState(int texture);
+
+// --- texts (WebTexts.js)
 // A texture of `text` in white, an em of `px` pixels, lines aligned by `align`
 // (0 left, 1 centre, 2 right); writes width, height, ascent, line skip and
 // the left and right padding, in texture pixels.
 int hfTextTexture(const char* text, int px, int align, int* metrics);
-void hfTextureFree(int texture);
 }

@@ -21,7 +21,7 @@
   };
 
   // The boot screen's images are fetched at once, beside the program's own download, so
-  // that its first frame can show them (WebPage.js takes them up).
+  // that its first frame can show them (WebImages.js takes them up).
   // The file at `url` as a blob; a failed fetch or a status not OK rejects.
   var fetchFile = Module['hexfillFetchFile'] = function(url) {
     return fetch(url).then(function(response) {

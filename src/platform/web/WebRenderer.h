@@ -1,4 +1,4 @@
-// Rasterises the engine's draw list with WebGL (WebPage.js): every item
+// Rasterises the engine's draw list with WebGL (WebGl.js): every item
 // becomes triangles in one vertex buffer, drawn in list order in batches of
 // one texture and blending, with premultiplied colours; opaque images drawn
 // opaque go without blending, and a clear is the GPU's own. Sprites seen in

@@ -104,14 +104,17 @@ TEST_F(AudioTest, SwitchedOffItStopsWhatSoundsAndStaysSilentUntilSwitchedOn) {
     EXPECT_EQ(Recorder().Played(), Names{"chime"});
 }
 
+// From the frame that sees the app leave to the first one back.
 TEST_F(AudioTest, InTheBackgroundNothingSoundsOrVibrates) {
     backend_.SetSuspended(true);
+    Frames(1);
     GetAudio().Play("tick");
     GetAudio().Vibrate(12);
     Tap(540, 585);
     EXPECT_TRUE(Recorder().Played().empty());
     EXPECT_TRUE(Recorder().Vibrations().empty());
     backend_.SetSuspended(false);
+    Frames(1);
     GetAudio().Play("tick");
     EXPECT_EQ(Recorder().Played(), Names{"tick"});
 }

@@ -160,7 +160,8 @@ TEST_F(FrameLoopTest, DestroyingAChildAlongWithItsParentIsHarmless) {
     EXPECT_EQ(engine_->CurrentScene().RootCount(), 0);
 }
 
-// In the background the frame does nothing at all, and the clocks stand still.
+// In the background the frame does nothing at all, and the clocks stand still; the
+// first frame back is a nominal one (Suspension.h).
 TEST_F(FrameLoopTest, SuspendedFramesRunNoHookPresentNothingAndStopTheClocks) {
     WriteScene("A", "object a\n  behaviour Recorder\n");
     Start("A", 1);
@@ -181,7 +182,7 @@ TEST_F(FrameLoopTest, SuspendedFramesRunNoHookPresentNothingAndStopTheClocks) {
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a:Update", "a:Gui"}));
     EXPECT_TRUE(taskRan);
     EXPECT_EQ(backend_.FramesPresented(), presented + 1);
-    EXPECT_DOUBLE_EQ(engine_->Time(), 1.5);
+    EXPECT_DOUBLE_EQ(engine_->Time(), 1.0 + kNominalFrameTime);
 }
 
 TEST_F(FrameLoopTest, SceneSwitchRebuildsAndKeepsSurvivors) {

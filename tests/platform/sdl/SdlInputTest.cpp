@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/FingerSlots.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace hf {
@@ -85,7 +86,7 @@ TEST_F(SdlInputTest, EachRealTouchDrivesAFingerOfItsOwn) {
     EXPECT_FLOAT_EQ(input.GetTouch(0).position.y, 300);
     EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
     EXPECT_NE(input.GetTouch(0).finger, input.GetTouch(1).finger);
-    EXPECT_NE(input.GetTouch(1).finger, SdlInput::kMouseFinger);
+    EXPECT_NE(input.GetTouch(1).finger, FingerSlots::kMouseFinger);
     Send(Finger(SDL_FINGERUP, 7001, 0.5f, 0.25f));
     Send(Finger(SDL_FINGERMOTION, 1234, 0.5f, 0.25f));  // a finger never seen going down
     input.Sample();
@@ -109,7 +110,7 @@ TEST_F(SdlInputTest, CancellingReleasesEveryHeldFinger) {
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     Send(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     input.Sample();
-    mapper.CancelAll(input);
+    input.Pointers().CancelAll();  // as the engine does when the window leaves
     input.Sample();
     ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Cancelled);

@@ -36,10 +36,11 @@ class WritesTheSharedNumbers(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertEqual(table["event"], {"FingerDown": 0, "FingerMove": 1, "FingerUp": 2, "FingerCancel": 3,
                                           "Escape": 4})
+        self.assertEqual(table["record"], {"Kind": 0, "Pointer": 1, "Mouse": 2, "X": 3, "Y": 4, "Words": 5})
         self.assertEqual(table["batch"], {"Blended": 0, "Opaque": 1, "Clear": 2})
 
     def test_a_list_it_cannot_read_is_refused_with_the_reason(self):
-        batch = "enum BatchMode : int32_t { kBlended = 0 };"
+        batch = "enum class PageRecord : int32_t { Kind = 0 };\nenum BatchMode : int32_t { kBlended = 0 };"
         cases = {
             "no event enum": (batch, "no event enum"),
             "a member without a number": ("enum class PageEvent : int32_t { FingerDown, };\n" + batch,
