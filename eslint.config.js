@@ -14,7 +14,7 @@ const emscripten = readOnly([
   'HF', 'HFInput', 'HFHistory', 'HFGl', 'HFImages', 'HFTexts', 'HFTest', 'HFA', 'HFSafe',
   'HFStore', 'HF_PAGE', '_hfStoreChanged', '_hfStoreSays',
   '_hfTestActive', '_hfTestAsk', '_hfTestChild', '_hfTestChildCount', '_hfTestFind', '_hfTestFrames',
-  '_hfTestFramesToRun', '_hfTestName', '_hfTestPaused', '_hfTestPrefFloat', '_hfTestPresented',
+  '_hfTestDrawnWhole', '_hfTestFramesToRun', '_hfTestName', '_hfTestPaused', '_hfTestPrefFloat', '_hfTestPresented',
   '_hfTestRunFrames', '_hfTestScreenPoint', '_hfTestSetFrameTime', '_hfTestText', '_hfTestTime',
 ]);
 

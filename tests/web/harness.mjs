@@ -270,8 +270,9 @@ export class Game {
     this.frameTime = frameTime;
   }
 
-  // Lets `count` game frames run: when stepped, frames as the runner counts them (those of a
-  // game paused under a full-screen ad too), else frames that step the game.
+  // Lets `count` game frames run, as the runner counts them: those of a game paused under a
+  // full-screen ad too, which sample input while the scene stands still (a tap that opens the
+  // card is not held until the card closes).
   frames(count = 1) {
     return this.evaluate(async ([n, stepped]) => {
       const nextFrame = () => new Promise((r) => requestAnimationFrame(r));
@@ -433,11 +434,13 @@ export class Game {
     return this.completionTime();
   }
 
+  // The time the completion panel shows, once the panel is drawn whole (its images in).
   async completionTime() {
     const shown = await this.waitUntil('the completion panel', async () => {
       const time = await this.query('FinalPanel/TimeText');
       return time && time.active && /^\d\d:\d\d$/.test(time.text) ? time : null;
     });
+    await this.waitUntil('the completion panel drawn whole', () => this.evaluate(() => Module.hexfillDrawnWhole()));
     return shown.text;
   }
 }

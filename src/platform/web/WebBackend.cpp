@@ -96,6 +96,7 @@ void WebBackend::Frame() {
     }
     if (framesToRun_ > 0) --framesToRun_;
     float dt = clock_.Next(hfFrameTime() / 1000);
+    ++framesRun_;
     engine_->Frame(fixedFrameTime_ > 0 ? fixedFrameTime_ : dt);
 }
 

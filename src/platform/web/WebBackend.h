@@ -60,6 +60,10 @@ public:
     void ShareText(const std::string& text) override;
 
     long FramesPresented() const { return presented_; }
+    // True when the picture shown is all of the last frame: no image it needs is on its way.
+    bool DrawnWhole() const { return !renderer_.Behind(); }
+    // Calls of Engine::Frame so far, a full-screen ad's paused ones too: every one samples input.
+    long FramesRun() const { return framesRun_; }
     // Every frame then lasts `seconds` whatever the clock says, as in the
     // headless runner (browser tests that compare pictures); 0 goes back to the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
@@ -94,6 +98,7 @@ private:
     float fixedFrameTime_ = 0;
     long framesToRun_ = -1;
     long presented_ = 0;
+    long framesRun_ = 0;
     bool spriteShown_ = false;
 };
 

@@ -60,13 +60,16 @@ EMSCRIPTEN_KEEPALIVE const char* hfTestAsk(const char* question) {
     return answer.c_str();
 }
 
+// The frames the game ran, input sampled in each, a full-screen ad's too (its scene stands still).
 EMSCRIPTEN_KEEPALIVE double hfTestFrames() {
-    return static_cast<double>(hookedEngine->FrameCount());
+    return static_cast<double>(hookedBackend->FramesRun());
 }
 
 EMSCRIPTEN_KEEPALIVE double hfTestPresented() {
     return static_cast<double>(hookedBackend->FramesPresented());
 }
+
+EMSCRIPTEN_KEEPALIVE int hfTestDrawnWhole() { return hookedBackend->DrawnWhole(); }
 
 // 1 while a full-screen ad pauses the game.
 EMSCRIPTEN_KEEPALIVE int hfTestPaused() { return hookedEngine->Paused(); }

@@ -46,6 +46,7 @@ var LibraryHexfillTestHooks = {
     Module['hexfillPresented'] = function() { return _hfTestPresented(); };
     Module['hexfillTime'] = function() { return _hfTestTime(); };
     Module['hexfillPaused'] = function() { return !!_hfTestPaused(); };
+    Module['hexfillDrawnWhole'] = function() { return !!_hfTestDrawnWhole(); };
     Module['hexfillSetFrameTime'] = function(seconds) { _hfTestSetFrameTime(seconds || 0); };
     Module['hexfillRunFrames'] = function(frames) { _hfTestRunFrames(frames); };
     Module['hexfillFramesToRun'] = function() { return _hfTestFramesToRun(); };
