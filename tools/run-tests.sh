@@ -21,7 +21,7 @@ echo "== lint"
 (cd "$HEXFILL_ROOT" && git ls-files '*.py' | xargs pyflakes3)
 (cd "$HEXFILL_ROOT" && npm ci --no-audit --no-fund --loglevel=error && npx --no-install eslint .)
 
-hexfill_build -DHEXFILL_TESTS=ON
+hexfill_build -DHEXFILL_TESTS=ON -DHEXFILL_UNITY_TESTS=ON
 
 echo "== tests"
 ctest --test-dir "$HEXFILL_BUILD" -j "$JOBS" --output-on-failure --timeout 600
@@ -35,7 +35,7 @@ SAN_BUILD="$HEXFILL_ROOT/build/sanitize"
 # <regex> once the sanitizers instrument it.
 SAN="-fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized"
 cmake -S "$HEXFILL_ROOT" -B "$SAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= \
-    -DHEXFILL_TESTS=ON -DHEXFILL_SDL=OFF -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
+    -DHEXFILL_TESTS=ON -DHEXFILL_UNITY_TESTS=ON -DHEXFILL_SDL=OFF -DCMAKE_CXX_FLAGS="$SAN" >/dev/null
 cmake --build "$SAN_BUILD" -j "$JOBS"
 ctest --test-dir "$SAN_BUILD" -j "$JOBS" --output-on-failure --timeout 600
 

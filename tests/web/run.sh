@@ -8,7 +8,8 @@
 # runner) in three engines: headless chromium, WebKit (webkit2gtk-driver) and
 # Firefox (firefox-esr), the last two in a virtual display (Xvfb).
 #   HEXFILL_WEB_ENGINES    the engines (default "chromium webkit firefox")
-#   HEXFILL_WEB_TEST_JOBS  test files at once (default: a quarter of the cores)
+#   HEXFILL_WEB_TEST_JOBS  test files at once (default: a quarter of the cores, at least two:
+#                          the tests wait on the game's clock as much as they draw)
 #   HEXFILL_WEB_EVERY_TEST 1: WebKit and Firefox also run the tests of what is the same in
 #                          every engine (the game's logic, the shared renderer), which by
 #                          default only chromium runs, to keep the command's time on 2 cores
@@ -23,7 +24,7 @@ command -v npm >/dev/null || hexfill_install npm
 echo "== site finishing"
 (cd "$HEXFILL_ROOT" && python3 -m unittest discover -s tests/tools/web -p '*_test.py')
 
-jobs="${HEXFILL_WEB_TEST_JOBS:-$(((JOBS + 3) / 4))}"
+jobs="${HEXFILL_WEB_TEST_JOBS:-$(((JOBS + 3) / 4 > 2 ? (JOBS + 3) / 4 : 2))}"
 for engine in ${HEXFILL_WEB_ENGINES:-chromium webkit firefox}; do
     echo "== browser tests: $engine"
     display=()

@@ -30,7 +30,7 @@ std::string WithTrayEntry(std::string text, size_t i, const std::string& entry) 
     return text.replace(9 * i, 8, entry);
 }
 
-std::string TrayEntry(const std::string& text, size_t i) { return text.substr(9 * i, 8); }
+std::string TrayEntryText(const std::string& text, size_t i) { return text.substr(9 * i, 8); }
 
 struct BrokenCase {
     const char* name;
@@ -81,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 1},
                    WithTrayEntry(Level(0, 1), 0, "l0,4,045"),
                    "is not of the form lI,CC,RR"},
-        BrokenCase{"TrayEntryAfterRow",
-                   {0, 1},
-                   Replaced(Level(0, 1), kEmptyRow, kEmptyRow + TrayEntry(Level(0, 1), 0) + "-"),
-                   "after a board row"},
+        BrokenCase{
+            "TrayEntryAfterRow",
+            {0, 1},
+            Replaced(Level(0, 1), kEmptyRow, kEmptyRow + TrayEntryText(Level(0, 1), 0) + "-"),
+            "after a board row"},
         BrokenCase{"PieceTooLarge",
                    {0, 1},
                    Drawn({"l0,04,00"}, {"...0.0.0.0.0.0.0..", "....0"}),
@@ -119,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "tray is not clean: piece 0 and piece 1 touch in the tray"},
         BrokenCase{"TrayOrder",
                    {0, 1},
-                   WithTrayEntry(WithTrayEntry(Level(0, 1), 0, TrayEntry(Level(0, 1), 1)), 1,
-                                 TrayEntry(Level(0, 1), 0)),
+                   WithTrayEntry(WithTrayEntry(Level(0, 1), 0, TrayEntryText(Level(0, 1), 1)), 1,
+                                 TrayEntryText(Level(0, 1), 0)),
                    "tray entry 0 is for 1, not 0 (entries go in identifier order)"},
         BrokenCase{"TrayOddColumn",
                    {0, 1},
@@ -128,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "tray entry of 0 is not at an even column 4 to 28 and a row 0 to 11"},
         BrokenCase{"TrayShared",
                    {0, 1},
-                   WithTrayEntry(Level(0, 1), 1, "l1" + TrayEntry(Level(0, 1), 0).substr(2)),
+                   WithTrayEntry(Level(0, 1), 1, "l1" + TrayEntryText(Level(0, 1), 0).substr(2)),
                    "tray entry of 1 shares its tray position with another"},
         BrokenCase{"ExtraEntryMissing",
                    {0, 29},
-                   Replaced(Level(0, 29), TrayEntry(Level(0, 29), 0) + "-", ""),
+                   Replaced(Level(0, 29), TrayEntryText(Level(0, 29), 0) + "-", ""),
                    "tray entries, not"},
         BrokenCase{"OutlineNotHere", {1, 0}, Level(1, 1), "outline, which this level may not"},
         BrokenCase{

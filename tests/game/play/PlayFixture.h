@@ -17,6 +17,9 @@
 
 namespace game::test {
 
+// The play HUD's canvas, under which its labels and buttons live.
+inline const std::string kHudCanvas = "UiPanel/MenuPanel/Canvas";
+
 using hf::test::Near;
 
 // A board of the test's own: it plays `Definition` instead of a built-in level.

@@ -7,8 +7,6 @@
 namespace game::test {
 namespace {
 
-const std::string kCanvas = "UiPanel/MenuPanel/Canvas";
-
 TEST(PlayClock, Format) {
     struct Case {
         float seconds;
@@ -32,10 +30,10 @@ TEST_F(PlayFixture, ClockStopsBelowSixThousandSeconds) {
     StartRested(0, 0);
     dt_ = 100;
     Run(59);
-    const std::string last = At(kCanvas + "/TimeText").GetText()->text;
+    const std::string last = At(kHudCanvas + "/TimeText").GetText()->text;
     EXPECT_EQ(last.substr(0, 3), "98:");
     Run(12);
-    EXPECT_EQ(At(kCanvas + "/TimeText").GetText()->text, last);
+    EXPECT_EQ(At(kHudCanvas + "/TimeText").GetText()->text, last);
 }
 
 TEST_F(PlayFixture, LevelAndBestLabels) {
@@ -46,12 +44,12 @@ TEST_F(PlayFixture, LevelAndBestLabels) {
     for (Case c : {Case{0, ""}, {0.5f, ""}, {1.0f, "00:01"}, {83.2f, "01:23"}}) {
         Seed({{"RecordTime_1_139", c.record}});
         StartLevel(1, 139);
-        EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "H:140");
-        EXPECT_EQ(At(kCanvas + "/BestText").GetText()->text, c.best) << c.record;
+        EXPECT_EQ(At(kHudCanvas + "/LevelText").GetText()->text, "H:140");
+        EXPECT_EQ(At(kHudCanvas + "/BestText").GetText()->text, c.best) << c.record;
         engine_.reset();
     }
     StartLevel(0, 0);
-    EXPECT_EQ(At(kCanvas + "/LevelText").GetText()->text, "E:1");
+    EXPECT_EQ(At(kHudCanvas + "/LevelText").GetText()->text, "E:1");
 }
 
 // Distance of every HUD element from the top of the screen, in screen pixels.
@@ -66,10 +64,10 @@ std::vector<float> FromTop(hf::Object& canvas, int screenHeight) {
 // the HUD scales with the screen height, so both screens draw it at one size.
 TEST_F(PlayFixture, TallScreensMoveTheHudDown) {
     StartLevel(0, 0, {1020, 2000});
-    const std::vector<float> wide = FromTop(At(kCanvas), 2000);
+    const std::vector<float> wide = FromTop(At(kHudCanvas), 2000);
     engine_.reset();
     StartLevel(0, 0, {1000, 2000});
-    const std::vector<float> tall = FromTop(At(kCanvas), 2000);
+    const std::vector<float> tall = FromTop(At(kHudCanvas), 2000);
     ASSERT_EQ(wide.size(), tall.size());
     ASSERT_GE(wide.size(), 5u);
     for (size_t i = 0; i < wide.size(); ++i)

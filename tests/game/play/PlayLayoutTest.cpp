@@ -14,8 +14,6 @@ namespace {
 
 using hf::test::Overlap;
 
-const std::string kCanvas = "UiPanel/MenuPanel/Canvas";
-
 struct Shape {
     const char* name;
     int width, height;
@@ -81,13 +79,13 @@ protected:
         return rects;
     }
     hf::Rect UiRect(const std::string& element) {
-        return hf::DrawListBuilder::ScreenRectOf(At(kCanvas + "/" + element));
+        return hf::DrawListBuilder::ScreenRectOf(At(kHudCanvas + "/" + element));
     }
 
     // The lowest edge of every HUD element, in screen pixels from the bottom.
     float HudBottom() {
         float bottom = 1e9f;
-        ForEachHudElement(At(kCanvas), [&](const hf::Object& e) {
+        ForEachHudElement(At(kHudCanvas), [&](const hf::Object& e) {
             bottom = std::min(bottom, hf::DrawListBuilder::ScreenRectOf(e).y);
         });
         return bottom;
