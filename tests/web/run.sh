@@ -27,14 +27,10 @@ echo "== site finishing"
 jobs="${HEXFILL_WEB_TEST_JOBS:-$(((JOBS + 3) / 4 > 2 ? (JOBS + 3) / 4 : 2))}"
 for engine in ${HEXFILL_WEB_ENGINES:-chromium webkit firefox}; do
     echo "== browser tests: $engine"
-    display=()
-    [ "$engine" = chromium ] || display=(xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp")
-    # Several Firefox pages drawing with software GL at once drop a drag's touches now and
-    # then: Firefox plays one test file at a time.
-    files_at_once="$jobs"
-    [ "$engine" = firefox ] && files_at_once=1
+    display=()  # Firefox's driver gives each browser a display of its own
+    [ "$engine" = webkit ] && display=(xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp")
     start=$SECONDS
     (cd "$HEXFILL_ROOT" && HEXFILL_BUILD="$HEXFILL_BUILD" HEXFILL_WEB_ENGINE="$engine" \
-        "${display[@]}" node --test --test-concurrency="$files_at_once" tests/web/*.test.mjs)
+        "${display[@]}" node --test --test-concurrency="$jobs" tests/web/*.test.mjs)
     echo "$engine: $((SECONDS - start)) s"
 done

@@ -7,22 +7,24 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ENGINE, noInitScripts, serveSite, launchBrowser, launchOnProfile, openPhone, openTab, levelSolution, panelTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
+import { ENGINE, checkedInChromium, noInitScripts, serveSite, launchBrowser, launchOnProfile, openPhone, openTab, levelSolution, panelTime, sleep, TEST_TIMEOUT_MS } from './harness.mjs';
 import { prefsText, parsePrefs, wonLevels, openSitePage, putDatabaseFiles, databaseFiles, putLocalStorageFiles, localStorageFiles } from './store-fixtures.mjs';
 
 const SEEDED = { 'prefs.txt': prefsText(wonLevels(5)), 'prefs.txt.bak': prefsText(wonLevels(4)) };
 
 // Each override is an init script: what privacy tools and partitioned storage do to
 // reads, while writes still work. `old`: the store is the old build's, in local storage.
+// `alike`: the page's own handling of a fake that is the same in every engine, played
+// in chromium (checkedInChromium); each engine plays one row of each store.
 const UNREADABLE = [
   { what: 'local storage getItem throws', old: true,
     script: () => { Storage.prototype.getItem = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); }; } },
-  { what: 'local storage getItem returns null', old: true, script: () => { Storage.prototype.getItem = () => null; } },
-  { what: 'local storage key() throws', old: true,
+  { what: 'local storage getItem returns null', old: true, alike: true, script: () => { Storage.prototype.getItem = () => null; } },
+  { what: 'local storage key() throws', old: true, alike: true,
     script: () => { Storage.prototype.key = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); }; } },
   { what: 'the database read throws', old: false,
     script: () => { IDBObjectStore.prototype.openCursor = () => { throw new DOMException('Read failed.', 'UnknownError'); }; } },
-  { what: 'the database values read as nothing', old: false,
+  { what: 'the database values read as nothing', old: false, alike: true,
     script: () => { Object.defineProperty(IDBCursorWithValue.prototype, 'value', { get: () => undefined }); } },
 ];
 
@@ -37,7 +39,7 @@ test('storage that cannot be read is never written over, and the log says so onc
   const server = await serveSite();
   const browser = await launchBrowser();
   try {
-    for (const { what, old, script } of UNREADABLE) {
+    for (const { what, old, script } of UNREADABLE.filter((row) => !row.alike || !checkedInChromium(row.what))) {
       const { context, page, game, errors } = await openPhone(browser);
       const site = await openSitePage(context, server.url);
       await (old ? putLocalStorageFiles : putDatabaseFiles)(site, SEEDED);

@@ -1,15 +1,17 @@
-// Firefox (Debian's firefox-esr) through WebDriver BiDi with puppeteer-core, in an X display
-// (run.sh gives it Xvfb): headless Firefox offers no WebGL here, Mesa's software GL under Xvfb
-// does. Touch is real: the touchscreen's input actions. The page is sized as a phone's, at
-// three device pixels per CSS pixel. A phone is a browser context (its own site data), and
-// its context opens more tabs of the same site data (context.newPage()).
+// Firefox (Debian's firefox-esr) through WebDriver BiDi with puppeteer-core, each browser in
+// an X display of its own (firefox-display.sh starts it under Xvfb): headless Firefox offers
+// no WebGL here, Mesa's software GL in a virtual display does. Touch is real: the
+// touchscreen's input actions. The page is sized as a phone's, at three device pixels per
+// CSS pixel. A phone is a browser context (its own site data), and its context opens more
+// tabs of the same site data (context.newPage()).
 //   HEXFILL_FIREFOX   the browser (default /usr/bin/firefox-esr)
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { blockStorage } from '../harness.mjs';
 
-const FIREFOX = process.env.HEXFILL_FIREFOX || '/usr/bin/firefox-esr';
+const FIREFOX_ON_A_DISPLAY = fileURLToPath(new URL('firefox-display.sh', import.meta.url));
 const PHONE_SCREEN = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // A phone's pointer (a finger: coarse, no hover), which Firefox takes from its preferences only.
@@ -17,7 +19,7 @@ const FINGER = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities'
 
 function start(profile, prefs) {
   return puppeteer.launch({
-    browser: 'firefox', executablePath: FIREFOX, headless: false, userDataDir: profile, extraPrefsFirefox: prefs,
+    browser: 'firefox', executablePath: FIREFOX_ON_A_DISPLAY, headless: false, userDataDir: profile, extraPrefsFirefox: prefs,
     env: { ...process.env, LIBGL_ALWAYS_SOFTWARE: '1' },
   });
 }
@@ -25,7 +27,6 @@ function start(profile, prefs) {
 // profile: a folder the browser keeps its site data in, which outlives it (see kill()).
 // A desktop window (openPhone with hasTouch false) is a browser of its own, with a mouse.
 export async function launch({ profile = undefined } = {}) {
-  if (!process.env.DISPLAY) throw new Error('Firefox needs an X display (tests/web/run.sh starts Xvfb)');
   const browser = await start(profile, FINGER);
   let desktop = null;
   return {
