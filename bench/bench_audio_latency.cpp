@@ -107,7 +107,10 @@ void BM_TouchToFirstSample(benchmark::State& state) {
         const Clock::time_point pressed = Clock::now();
         PushMouse(SDL_MOUSEBUTTONDOWN);
         Await([&] { return g_plays > plays; });
-        Await([&] { return static_cast<int>(audio.load()->StartDelays().size()) > starts; });
+        if (!Await([&] { return static_cast<int>(audio.load()->StartDelays().size()) > starts; })) {
+            state.SkipWithError("a touch's sound never reached the device");
+            break;
+        }
         const Clock::time_point played{Clock::duration{g_playedAt.load()}};
         const double toFrame = std::chrono::duration<double>(played - pressed).count();
         const double toCallback = audio.load()->StartDelays().back() / 1000.0;

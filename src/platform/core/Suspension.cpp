@@ -9,19 +9,22 @@ namespace hf {
 bool Suspension::Away() {
     back_ = false;
     Notice();
-    const bool away = backend_.Suspended();
-    if (gone_ && !away) {
-        gone_ = false;
-        back_ = true;
-        audio_.SetPaused(false);
-    }
-    return away;
+    ReturnIfBack();
+    return backend_.Suspended();
 }
 
 void Suspension::AfterEvents() {
     Notice();
     if (cancelDue_) input_.Pointers().CancelAll();
     cancelDue_ = false;
+    ReturnIfBack();  // gone and back within the frame's events: its sounds are heard
+}
+
+void Suspension::ReturnIfBack() {
+    if (!gone_ || backend_.Suspended()) return;
+    gone_ = false;
+    back_ = true;
+    audio_.SetPaused(false);
 }
 
 float Suspension::FrameTime(float dt) const { return back_ ? kNominalFrameTime : dt; }

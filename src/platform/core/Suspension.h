@@ -5,7 +5,8 @@
 // every finger held is cancelled where it was, after the events that came before it
 // left (in the very frame whose events took it away, where a backend's events do); while
 // it is away a frame runs nothing; the first frame back lasts kNominalFrameTime, so that
-// no clock jumps, and is presented whatever it draws.
+// no clock jumps, and is presented whatever it draws. An app gone and back within one
+// frame's events has its fingers cancelled and its sounds stopped, and that frame is heard.
 #pragma once
 
 namespace hf {
@@ -31,6 +32,8 @@ public:
 private:
     // Takes in what the backend says; pauses sound as the app leaves.
     void Notice();
+    // Sound again, and the frame presented, once the app that left is shown again.
+    void ReturnIfBack();
 
     const PlatformBackend& backend_;
     Input& input_;

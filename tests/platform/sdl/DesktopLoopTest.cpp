@@ -17,6 +17,7 @@
 #include "SoftwareCanvas.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace hf::test {
@@ -77,8 +78,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
+    // The backend outlives the run, for what it recorded, until the next run.
     void Run() {
-        std::unique_ptr<SdlBackend> backend = SdlBackend::Open();
+        backend.reset();  // one SDL backend at a time
+        backend = SdlBackend::Open();
         ASSERT_NE(backend, nullptr);
         EngineConfig config;
         config.bootScene = "Loop";
@@ -93,6 +96,7 @@ protected:
 
     std::filesystem::path dir;
     std::vector<std::string> logLines;
+    std::unique_ptr<SdlBackend> backend;
 };
 
 TEST_F(DesktopLoopTest, TimeStandsStillInTheBackgroundAndDoesNotJumpAfter) {
@@ -120,6 +124,27 @@ TEST_F(DesktopLoopTest, TimeStandsStillInTheBackgroundAndDoesNotJumpAfter) {
     double wall = std::chrono::duration<double>(frames.back().wall - frames.front().wall).count();
     EXPECT_LT(frames.back().engineTime - frames.front().engineTime, wall - 0.45);
     for (const FrameRecord& f : frames) EXPECT_LE(f.dt, kMaxFrameTime);
+}
+
+// A window hidden and shown again before the next frame (as some window systems do when a
+// window is raised) lets go of the finger, and a sound that frame plays is heard.
+TEST_F(DesktopLoopTest, AWindowHiddenAndShownWithinAFrameCancelsTheFingerAndKeepsTheSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundRegistry::Global().Register("loop-probe", [] { return std::vector<float>(2400, 0.1f); });
+    onFrame = [&](size_t frame, Engine& engine) {
+        if (frame == 2) PushMouseDown();
+        if (frame == 3) {
+            PushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+            PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+        }
+        if (frame == 4) engine.GetAudio().Play("loop-probe");
+        if (frame == 30) PushEvent(SDL_Event{SDL_QUIT});
+    };
+    Run();
+    ASSERT_EQ(frames.size(), 31u);
+    EXPECT_TRUE(frames[3].touchCancelled);
+    const auto& audio = static_cast<const SdlAudio&>(backend->AudioOutput());
+    EXPECT_EQ(audio.StartDelays().size(), 1u) << "the sound of the frame that saw it back";
 }
 
 TEST_F(DesktopLoopTest, TheGameQuittingEndsTheLoop) {
