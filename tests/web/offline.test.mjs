@@ -13,11 +13,13 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-// Resolves once a service worker controls the page, and names the caches then.
+// Resolves once a service worker controls the page and has settled in (activated), and
+// names the caches then.
 function offlineCopyReady(page) {
   return page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+    const registration = await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller || registration.active.state !== 'activated')
+      await new Promise((r) => setTimeout(r, 50));
     return caches.keys();
   });
 }
