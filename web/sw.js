@@ -69,11 +69,13 @@ function within(ms, promise) {
 }
 
 // A look that the browser refuses (a worker still settling in) is tried again, until
-// UPDATE_WAIT_MS have gone by from the first.
+// UPDATE_WAIT_MS have gone by from the first; one that the network fails (a TypeError:
+// offline) gives up at once, so that an offline start does not wait.
 async function lookForNewerBuild(until) {
   for (;;) {
-    if (await self.registration.update().then(() => true, () => false)) return true;
-    if (Date.now() + UPDATE_RETRY_MS >= until) return false;
+    const failure = await self.registration.update().then(() => null, (error) => error);
+    if (!failure) return true;
+    if (failure instanceof TypeError || Date.now() + UPDATE_RETRY_MS >= until) return false;
     await new Promise((resolve) => setTimeout(resolve, UPDATE_RETRY_MS));
   }
 }
