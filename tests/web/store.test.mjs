@@ -28,12 +28,6 @@ const UNREADABLE = [
     script: () => { Object.defineProperty(IDBCursorWithValue.prototype, 'value', { get: () => undefined }); } },
 ];
 
-async function storeAsSeeded(context, url, old) {
-  const site = await openSitePage(context, url);
-  const held = old ? await localStorageFiles(site) : await databaseFiles(site);
-  await site.close();
-  return held;
-}
 
 test('storage that cannot be read is never written over, and the log says so once', { timeout: TEST_TIMEOUT_MS, skip: noInitScripts }, async () => {
   const server = await serveSite();
@@ -41,11 +35,13 @@ test('storage that cannot be read is never written over, and the log says so onc
   try {
     for (const { what, old, script } of UNREADABLE.filter((row) => !row.alike || !checkedInChromium(row.what))) {
       const { context, page, game, errors } = await openPhone(browser);
+      // A page of the site stays open throughout: a context's site data, held in memory only,
+      // may be dropped while no page of the site is open.
       const site = await openSitePage(context, server.url);
       await (old ? putLocalStorageFiles : putDatabaseFiles)(site, SEEDED);
-      await site.close();
 
       await page.addInitScript(script);
+      await page.bringToFront();
       await page.goto(server.url);
       await game.openLevelSelection();
       await game.tapObject('GuiPanel/MenuPanel/Canvas/PbSound');  // a save
@@ -53,7 +49,8 @@ test('storage that cannot be read is never written over, and the log says so onc
       const said = (await game.log()).filter((line) => /in memory/.test(line));
       assert.equal(said.length, 1, `${what}: one line says so:\n${said.join('\n')}`);
       await page.close();
-      assert.deepEqual(await storeAsSeeded(context, server.url, old), SEEDED, `${what}: the store is as it was`);
+      const held = old ? await localStorageFiles(site) : await databaseFiles(site);
+      assert.deepEqual(held, SEEDED, `${what}: the store is as it was`);
 
       const next = await openTab(context);
       await next.page.goto(server.url);
