@@ -15,7 +15,6 @@ const START_PAGE = "index.html";
 // How long a start waits for the look for a new build (the network may be slow or gone),
 // and then for a new build found to fill its cache.
 const UPDATE_WAIT_MS = 2000;
-const UPDATE_RETRY_MS = 100;
 const INSTALL_WAIT_MS = 20000;
 // Served in place of a start while a new build takes over: it asks for the start again,
 // which the new build's worker then serves.
@@ -68,22 +67,10 @@ function within(ms, promise) {
   return Promise.race([promise, new Promise((resolve) => setTimeout(resolve, ms, false))]);
 }
 
-// A look that the browser refuses (a worker still settling in) is tried again, until
-// UPDATE_WAIT_MS have gone by from the first; one that the network fails (a TypeError:
-// offline) gives up at once, so that an offline start does not wait.
-async function lookForNewerBuild(until) {
-  for (;;) {
-    const failure = await self.registration.update().then(() => null, (error) => error);
-    if (!failure) return true;
-    if (failure instanceof TypeError || Date.now() + UPDATE_RETRY_MS >= until) return false;
-    await new Promise((resolve) => setTimeout(resolve, UPDATE_RETRY_MS));
-  }
-}
-
 // A newer build found within UPDATE_WAIT_MS is waited for while it fills its cache.
 async function newerBuildReady() {
   const registration = self.registration;
-  const found = await within(UPDATE_WAIT_MS, lookForNewerBuild(Date.now() + UPDATE_WAIT_MS));
+  const found = await within(UPDATE_WAIT_MS, registration.update().then(() => true, () => false));
   const newer = found && (registration.installing || registration.waiting);
   return newer ? within(INSTALL_WAIT_MS, ready(newer)) : false;
 }
