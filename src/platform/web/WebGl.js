@@ -1,7 +1,7 @@
 // The page's drawing (emcc --js-library; declared in WebPage.h): one WebGL program that
 // draws the frame's vertices (WebVertex, WebFrame.h) in batches (BatchMode, PageProtocol.h,
 // here HF_PAGE.batch), the textures of the table in $HF (WebPage.js), and the picture kept
-// of a frame's still part (KeptBackdrop.h). A context lost and restored is set up again
+// of a frame's still part (StillPart.h). A context lost and restored is set up again
 // and HF.generation grows: the program then loads its textures anew.
 var LibraryHexfillGl = {
   $HFGl__deps: ['$HF'],
